@@ -1,0 +1,74 @@
+// The board's delay and bump allocator.
+#include "44b.h"
+#include "44blib.h"
+
+#ifndef ORVANE_SIM
+extern "C" char __bss_end__[];   // end of the zero-initialised data, from the linker script
+#endif
+
+namespace {
+
+// The allocator area starts after the program's data; on the host no program image occupies
+// the simulated SDRAM, so it starts at the SDRAM's base.
+U32 _AreaStart() {
+#ifdef ORVANE_SIM
+  return SDRAM_START;
+#else
+  return BUS_ADDR(__bss_end__);
+#endif
+}
+
+U32 mallocPt;   // bus address of the next free byte; 0 until the first request
+
+U8 *_HostPtr(U32 BusAddr) {
+#ifdef ORVANE_SIM
+  return (U8 *)sim_host_ptr(BusAddr, 1);
+#else
+  return (U8 *)(uintptr_t)BusAddr;
+#endif
+}
+
+}  // namespace
+
+extern "C" {
+
+void Delay(int time) {
+  if (time <= 0) {
+    return;
+  }
+#ifdef ORVANE_SIM
+  sim_spend_cycles((unsigned long long)time * DELAY_CYCLES_PER_UNIT);
+#else
+  for (; time > 0; time--) {
+    for (volatile int i = 0; i < DELAY_LOOP_TURNS; i++) {
+    }
+  }
+#endif
+}
+
+void *Board_malloc(unsigned nbyte) {
+  if (!mallocPt) {
+    mallocPt = (_AreaStart() + 3) & ~3u;
+  }
+  U32 Avail = HEAPEND - mallocPt;
+  // Checked before rounding, so that rounding a huge request cannot wrap around.
+  if (nbyte > Avail || ((nbyte + 3) & ~3u) > Avail) {
+    return 0;
+  }
+  U8 *p = _HostPtr(mallocPt);
+  mallocPt += (nbyte + 3) & ~3u;
+  return p;
+}
+
+void Board_free(void *pt) {
+  if (!pt || !mallocPt) {
+    return;
+  }
+  U32 Addr = BUS_ADDR(pt);
+  if (Addr < _AreaStart() || Addr >= mallocPt) {
+    return;   // not from this allocator, or already released
+  }
+  mallocPt = Addr;
+}
+
+}

@@ -1,0 +1,47 @@
+// Draws one named piece of work once, with callgrind collecting only while it draws:
+//   valgrind --tool=callgrind --collect-atstart=no orvane_frame_count NAME
+#include "Scenes.h"
+
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using Fast = bench::DriverWork<&LCD_L0_APIList>;
+using Ref = bench::DriverWork<&LCD_L0_RefAPIList>;
+
+const bench::Work kWork[] = {
+    {"fill/fast", nullptr, Fast::FullScreenFill},   {"fill/reference", nullptr, Ref::FullScreenFill},
+    {"hlines/fast", nullptr, Fast::HLines},         {"hlines/reference", nullptr, Ref::HLines},
+    {"vlines/fast", nullptr, Fast::VLines},         {"vlines/reference", nullptr, Ref::VLines},
+    {"bitmap1/fast", nullptr, Fast::Rows1bpp},      {"bitmap1/reference", nullptr, Ref::Rows1bpp},
+    {"bitmap8/fast", nullptr, Fast::Rows8bpp},      {"bitmap8/reference", nullptr, Ref::Rows8bpp},
+    {"S1", nullptr, bench::SceneS1},                {"S4", nullptr, bench::SceneS4},
+};
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: orvane_frame_count NAME\nnames:");
+    for (const bench::Work &w : kWork) std::fprintf(stderr, " %s", w.Name);
+    std::fprintf(stderr, "\n");
+    return 2;
+  }
+  for (const bench::Work &w : kWork) {
+    if (std::strcmp(w.Name, argv[1]) == 0) {
+      bench::InitScreen();
+      if (w.pfSetUp) w.pfSetUp();
+      w.pfDraw();   // warm: tables built, pages touched
+      CALLGRIND_ZERO_STATS;
+      CALLGRIND_START_INSTRUMENTATION;
+      w.pfDraw();
+      CALLGRIND_STOP_INSTRUMENTATION;
+      return 0;
+    }
+  }
+  std::fprintf(stderr, "orvane_frame_count: no work named %s\n", argv[1]);
+  return 2;
+}

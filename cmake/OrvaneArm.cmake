@@ -1,0 +1,19 @@
+# Board build: the library for the ARM7TDMI, in Thumb (the default) and in ARM code, with the
+# size of each archive printed after it is built.
+find_program(ORVANE_ARM_SIZE arm-none-eabi-size REQUIRED)
+
+add_library(orvane_board STATIC ${ORVANE_BOARD_SOURCES})
+target_include_directories(orvane_board PUBLIC ${ORVANE_BOARD_INCLUDE_DIRS})
+target_compile_options(orvane_board PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS})
+
+function(orvane_arm_library name isa)
+  add_library(${name} STATIC ${ORVANE_GUI_SOURCES})
+  target_include_directories(${name} PUBLIC ${ORVANE_GUI_INCLUDE_DIRS} ${ORVANE_BOARD_INCLUDE_DIRS})
+  target_compile_options(${name} PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS} ${isa})
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND sh -c "${ORVANE_ARM_SIZE} -t $<TARGET_FILE:${name}> | sed -n '1p;$s/(TOTALS)/${name} (all members)/p'"
+    VERBATIM)
+endfunction()
+
+orvane_arm_library(orvane_gui -mthumb)
+orvane_arm_library(orvane_gui_arm -marm)

@@ -1,0 +1,45 @@
+# Host build: the library against the simulated chip, tests, benchmarks and tools.
+find_package(PNG REQUIRED)
+
+file(GLOB ORVANE_SIM_SOURCES CONFIGURE_DEPENDS ${ORVANE_ROOT}/sim/*.cpp)
+add_library(orvane_sim STATIC ${ORVANE_SIM_SOURCES} ${ORVANE_BOARD_SOURCES})
+add_library(Orvane::sim ALIAS orvane_sim)
+set_target_properties(orvane_sim PROPERTIES EXPORT_NAME sim)
+target_include_directories(orvane_sim PUBLIC
+  $<BUILD_INTERFACE:${ORVANE_ROOT}/INC> $<BUILD_INTERFACE:${ORVANE_ROOT}/sim>
+  $<INSTALL_INTERFACE:include/orvane>)
+target_compile_definitions(orvane_sim PUBLIC ORVANE_SIM=1)
+target_link_libraries(orvane_sim PUBLIC PNG::PNG)
+
+add_library(orvane_gui STATIC ${ORVANE_GUI_SOURCES})
+add_library(Orvane::gui ALIAS orvane_gui)
+set_target_properties(orvane_gui PROPERTIES EXPORT_NAME gui)
+foreach(dir ${ORVANE_GUI_INCLUDE_DIRS})
+  target_include_directories(orvane_gui PUBLIC $<BUILD_INTERFACE:${dir}>)
+endforeach()
+target_include_directories(orvane_gui PUBLIC $<INSTALL_INTERFACE:include/orvane>)
+target_compile_options(orvane_gui PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS})
+target_link_libraries(orvane_gui PUBLIC orvane_sim)
+
+# Installation with a package configuration for find_package(Orvane)
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+install(TARGETS orvane_gui orvane_sim EXPORT OrvaneTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ${ORVANE_PUBLIC_HEADERS} ${ORVANE_INTERNAL_HEADERS} ${ORVANE_ROOT}/sim/SimBus.h
+        DESTINATION include/orvane)
+install(EXPORT OrvaneTargets NAMESPACE Orvane:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
+configure_package_config_file(${ORVANE_ROOT}/cmake/OrvaneConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfig.cmake INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion.cmake
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
+
+add_subdirectory(${ORVANE_ROOT}/tools ${CMAKE_BINARY_DIR}/tools)
+if(ORVANE_BUILD_TESTS)
+  enable_testing()
+  add_subdirectory(${ORVANE_ROOT}/tests ${CMAKE_BINARY_DIR}/tests)
+endif()
+if(ORVANE_BUILD_BENCH)
+  add_subdirectory(${ORVANE_ROOT}/bench ${CMAKE_BINARY_DIR}/bench)
+endif()

@@ -1,0 +1,114 @@
+// GUI_PixelKernels.h: internal to the library (C++ only). Pixel loops for packed pixel
+// formats, shared by every device that stores pixels in words.
+#pragma once
+
+#include "LCD.h"
+
+#include <stdint.h>
+
+namespace GUI_Kernel {
+
+// Pixels of Bpp bits packed into 32-bit words, the leftmost pixel in the most significant bits.
+template <int Bpp>
+struct Packed32 {
+  static constexpr int kPerWord = 32 / Bpp;
+  static constexpr U32 kMaxIndex = (1u << Bpp) - 1;
+
+  static constexpr int shiftOf(int x) { return 32 - Bpp * (x % kPerWord + 1); }
+
+  static unsigned get(const U32 *pLine, int x) { return (pLine[x / kPerWord] >> shiftOf(x)) & kMaxIndex; }
+
+  // One read-modify-write of the pixel's word.
+  static void set(U32 *pLine, int x, unsigned Index) {
+    U32 &w = pLine[x / kPerWord];
+    w = (w & ~(kMaxIndex << shiftOf(x))) | ((Index & kMaxIndex) << shiftOf(x));
+  }
+
+  static void invert(U32 *pLine, int x) { set(pLine, x, kMaxIndex - get(pLine, x)); }
+
+  // The index repeated into every pixel of a word.
+  static constexpr U32 replicate(unsigned Index) {
+    U32 w = 0;
+    for (int i = 0; i < kPerWord; i++) w = (w << Bpp) | (Index & kMaxIndex);
+    return w;
+  }
+
+  // Bits of the pixels First..Last (positions within one word).
+  static constexpr U32 spanMask(int First, int Last) {
+    U32 Head = ~0u >> (First * Bpp);
+    U32 Tail = Last == kPerWord - 1 ? ~0u : ~(~0u >> ((Last + 1) * Bpp));
+    return Head & Tail;
+  }
+
+  // Applies f(word, mask) to the words covering pixels x0..x1: the edge words with the mask of
+  // their covered pixels, the words between them whole.
+  template <class F>
+  static void forRun(U32 *pLine, int x0, int x1, F f) {
+    int w0 = x0 / kPerWord, w1 = x1 / kPerWord;
+    if (w0 == w1) {
+      f(pLine[w0], spanMask(x0 % kPerWord, x1 % kPerWord));
+      return;
+    }
+    f(pLine[w0], spanMask(x0 % kPerWord, kPerWord - 1));
+    for (int w = w0 + 1; w < w1; w++) f(pLine[w], ~0u);
+    f(pLine[w1], spanMask(0, x1 % kPerWord));
+  }
+
+  static void fillRun(U32 *pLine, int x0, int x1, unsigned Index) {
+    const U32 Pattern = replicate(Index);
+    forRun(pLine, x0, x1, [Pattern](U32 &w, U32 m) { w = (w & ~m) | (Pattern & m); });
+  }
+
+  // Inverting every bit of a pixel gives kMaxIndex - index.
+  static void xorRun(U32 *pLine, int x0, int x1) {
+    forRun(pLine, x0, x1, [](U32 &w, U32 m) { w ^= m; });
+  }
+};
+
+// Reads pixels of SrcBpp bits from packed bytes, most significant bits first, loading a byte
+// only when its first pixel is needed, so that no byte past the last pixel is ever read.
+template <int SrcBpp>
+class BitReader {
+ public:
+  BitReader(const U8 *p, int SkipPixels) : p_(p) {
+    p_ += (SkipPixels * SrcBpp) / 8;
+    int Skip = (SkipPixels * SrcBpp) % 8;
+    if (Skip) {
+      acc_ = *p_++;
+      bits_ = 8 - Skip;
+    }
+  }
+
+  // The next n pixels (n * SrcBpp <= 32), the first one in the highest bits of the result.
+  U32 take(int n) {
+    const int Need = n * SrcBpp;
+    while (bits_ < Need) {
+      acc_ = (acc_ << 8) | *p_++;
+      bits_ += 8;
+    }
+    bits_ -= Need;
+    return (U32)((acc_ >> bits_) & ((1ull << Need) - 1));
+  }
+
+ private:
+  const U8 *p_;
+  uint64_t acc_ = 0;
+  int bits_ = 0;
+};
+
+// Nibble masks of 4-bit pixels for each pattern of 8 one-bit pixels: bit 7 (the leftmost
+// pixel) selects the top nibble.
+struct NibbleMasks {
+  U32 a[256];
+  constexpr NibbleMasks() : a() {
+    for (int v = 0; v < 256; v++) {
+      U32 m = 0;
+      for (int b = 0; b < 8; b++) {
+        if (v & (0x80 >> b)) m |= 0xF0000000u >> (4 * b);
+      }
+      a[v] = m;
+    }
+  }
+};
+
+}  // namespace GUI_Kernel

@@ -1,0 +1,27 @@
+/* GUI_X.h: the hooks a port provides to the library. */
+#ifndef GUI_X_H
+#define GUI_X_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Start-up and idle */
+void GUI_X_Init(void);
+void GUI_X_ExecIdle(void);
+
+/* Operating-system hooks; empty without an operating system */
+void GUI_X_InitOS(void);
+void GUI_X_Lock(void);
+void GUI_X_Unlock(void);
+
+/* Finished diagnostic texts */
+void GUI_X_ErrorOut(const char *s);
+void GUI_X_Warn(const char *s);
+void GUI_X_Log(const char *s);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

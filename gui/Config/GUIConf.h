@@ -1,0 +1,21 @@
+/* GUIConf.h: library configuration of the Nebrin port. */
+#ifndef GUICONF_H
+#define GUICONF_H
+
+#define GUI_OS                    0     /* single thread of control, no locking */
+#define GUI_SUPPORT_TOUCH         1
+#define GUI_SUPPORT_MEMDEV        1
+#define GUI_SUPPORT_AA            1
+#define GUI_WINSUPPORT            1
+#define GUI_SUPPORT_UNICODE       1
+
+#define GUI_ALLOC_SIZE            12500 /* bytes of the handle heap */
+#define GUI_MAXBLOCKS             392   /* entries of the heap's block table */
+
+#define GUI_DEFAULT_FONT          &GUI_Font6x8
+#define GUI_DEFAULT_COLOR         GUI_WHITE
+#define GUI_DEFAULT_BKCOLOR       GUI_BLACK
+
+#define GUI_DEBUG_LEVEL           1     /* parameter checks only; reporting compiled out */
+
+#endif

@@ -1,0 +1,330 @@
+// Frame-buffer driver for the S3C44B0X LCD controller: 320 x 240 pixels, 16 grey levels,
+// 4 bits per pixel, the leftmost of each group of eight pixels in the top nibble of a word.
+//
+// Two paths draw the same pixels. The reference path changes one pixel per read-modify-write
+// of its word; the fast path, used by LCD_L0_APIList, writes whole words wherever a run
+// covers them.
+#include "GUI_PixelKernels.h"
+#include "GUI_Protected.h"
+
+#include "44b.h"
+#include "44blib.h"
+
+#include <string.h>
+
+namespace {
+
+using Fb = GUI_Kernel::Packed32<LCD_BITSPERPIXEL>;
+
+constexpr int kWordsPerLine = LCD_XSIZE / Fb::kPerWord;                    // 40
+constexpr unsigned kFrameBytes = LCD_XSIZE / 2 * LCD_YSIZE;                // ARRAY_SIZE_G16, 38400
+constexpr int kPageWidthHalfWords = LCD_XSIZE * LCD_BITSPERPIXEL / 16;     // 80
+
+// Controller set-up (LCDCON1 fields: CLKVAL, WLH, WDLY, DISMODE, ENVID)
+constexpr U32 CLKVAL_G16 = 10;     // VCLK = MCLK / (2 x 10), 2 MHz at 40 MHz
+constexpr U32 HOZVAL = LCD_XSIZE / 4 - 1;
+constexpr U32 LINEVAL = LCD_YSIZE - 1;
+constexpr U32 LINEBLANK = 10;
+constexpr U32 MVAL = 13;
+constexpr U32 kLcdCon1 = CLKVAL_G16 << 12 | 3u << 10 | 3u << 8 | 1u << 5;   // 0xAF20, ENVID 0
+constexpr U32 kEnvid = 1;
+constexpr U32 kModeSel16Grey = 2u << 27;
+constexpr U32 kPanelPower = 1u << 8;   // port C bit 8: low switches the panel on
+
+static_assert(kLcdCon1 == 0xAF20, "LCDCON1");
+static_assert((LINEBLANK << 21 | HOZVAL << 10 | LINEVAL) == 0x1413CEF, "LCDCON2");
+
+int OrgX, OrgY;
+
+U32 *_Line(int y) { return frameBuffer16 + y * kWordsPerLine; }
+bool _OnPanel(int x, int y) { return (unsigned)x < LCD_XSIZE && (unsigned)y < LCD_YSIZE; }
+unsigned _Fg() { return GUI_Context.LCD.aColorIndex8[1]; }
+bool _IsXor() { return (GUI_Context.DrawMode & LCD_DRAWMODE_XOR) != 0; }
+bool _IsTrans() { return (GUI_Context.DrawMode & LCD_DRAWMODE_TRANS) != 0; }
+unsigned _Translate(const LCD_PIXELINDEX *pTrans, unsigned v) { return pTrans ? pTrans[v] : v; }
+
+/* The pixel operations every write path comes down to; pixels off the panel are ignored. */
+
+void _SetPixel(int x, int y, unsigned Index) {
+  if (_OnPanel(x, y)) Fb::set(_Line(y), x, Index);
+}
+
+void _XorPixel(int x, int y) {
+  if (_OnPanel(x, y)) Fb::invert(_Line(y), x);
+}
+
+void _DrawPixelInMode(int x, int y) {
+  if (_IsXor()) {
+    _XorPixel(x, y);
+  } else {
+    _SetPixel(x, y, _Fg());
+  }
+}
+
+/* Reference path */
+
+void _Ref_DrawHLine(int x0, int y, int x1) {
+  if (!frameBuffer16) return;
+  for (int x = x0; x <= x1; x++) _DrawPixelInMode(x, y);
+}
+
+void _Ref_DrawVLine(int x, int y0, int y1) {
+  if (!frameBuffer16) return;
+  for (int y = y0; y <= y1; y++) _DrawPixelInMode(x, y);
+}
+
+void _Ref_FillRect(int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; y++) _Ref_DrawHLine(x0, y, x1);
+}
+
+// One bitmap line pixel by pixel: 1-bit data paints only its set bits (inverting them in XOR
+// mode); deeper data writes every value, except 0 in TRANS mode.
+void _Ref_DrawBitmapLine(int x, int y, int xsize, int BitsPerPixel, const U8 *pData, int Diff,
+                         const LCD_PIXELINDEX *pTrans) {
+  const unsigned Mask = (1u << BitsPerPixel) - 1;
+  for (int i = 0; i < xsize; i++) {
+    int Bit = (Diff + i) * BitsPerPixel;
+    unsigned v = (pData[Bit >> 3] >> (8 - BitsPerPixel - (Bit & 7))) & Mask;
+    if (BitsPerPixel == 1) {
+      if (!v) continue;
+      if (_IsXor()) {
+        _XorPixel(x + i, y);
+      } else {
+        _SetPixel(x + i, y, _Translate(pTrans, 1));
+      }
+    } else if (!(_IsTrans() && v == 0)) {
+      _SetPixel(x + i, y, _Translate(pTrans, v));
+    }
+  }
+}
+
+bool _IsDriverDepth(int BitsPerPixel) {
+  return BitsPerPixel == 1 || BitsPerPixel == 2 || BitsPerPixel == 4 || BitsPerPixel == 8;
+}
+
+void _Ref_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, int BytesPerLine,
+                     const U8 *pData, int Diff, const LCD_PIXELINDEX *pTrans) {
+  if (!frameBuffer16 || !_IsDriverDepth(BitsPerPixel)) return;
+  for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
+    _Ref_DrawBitmapLine(x0 + Diff, y0 + Row, xsize, BitsPerPixel, pData, Diff, pTrans);
+  }
+}
+
+/* Fast path */
+
+constexpr GUI_Kernel::NibbleMasks kNibbleMasks;
+
+// Pixels x..x+xsize-1 of one line, all on the panel, one word at a time.
+template <int SrcBpp>
+void _DrawBitmapLineFast(U32 *pLine, int x, int xsize, const U8 *pData, int Diff,
+                         const LCD_PIXELINDEX *pTrans) {
+  const bool Xor = _IsXor(), Trans = _IsTrans();
+  const U32 SetBitPattern = Fb::replicate(_Translate(pTrans, 1));
+  GUI_Kernel::BitReader<SrcBpp == 8 ? 4 : SrcBpp> Reader(pData, Diff);
+  const U8 *p8 = pData;
+  const int xEnd = x + xsize;
+  while (x < xEnd) {
+    const int k = x % Fb::kPerWord;
+    const int Cnt = (xEnd - x < Fb::kPerWord - k) ? xEnd - x : Fb::kPerWord - k;
+    const int Shift = Fb::kPerWord - k - Cnt;   // pixels right of the chunk in its word
+    U32 &w = pLine[x / Fb::kPerWord];
+    if constexpr (SrcBpp == 1) {
+      U32 m = kNibbleMasks.a[(Reader.take(Cnt) << Shift) & 0xFF];
+      w = Xor ? w ^ m : (w & ~m) | (SetBitPattern & m);
+    } else if (SrcBpp == 4 && !pTrans && !Trans) {
+      // Device indices in the frame buffer's own format: the chunk is the word's bits.
+      U32 m = Fb::spanMask(k, k + Cnt - 1);
+      w = (w & ~m) | ((Reader.take(Cnt) << (4 * Shift)) & m);
+    } else {
+      U32 Chunk = SrcBpp == 8 ? 0 : Reader.take(Cnt);
+      U32 Value = 0, m = 0;
+      for (int i = 0; i < Cnt; i++) {
+        unsigned v = SrcBpp == 8 ? *p8++ : (Chunk >> ((Cnt - 1 - i) * SrcBpp)) & ((1u << SrcBpp) - 1);
+        Value <<= 4;
+        m <<= 4;
+        if (!(Trans && v == 0)) {
+          Value |= _Translate(pTrans, v) & Fb::kMaxIndex;
+          m |= Fb::kMaxIndex;
+        }
+      }
+      Value <<= 4 * Shift;
+      m <<= 4 * Shift;
+      w = (w & ~m) | Value;
+    }
+    x += Cnt;
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+U32 *frameBuffer16;
+
+/* Pixel access and colours, shared by both paths */
+
+unsigned LCD_L0_Color2Index(LCD_COLOR Color) { return LCD_Color2Index_4(Color); }
+LCD_COLOR LCD_L0_Index2Color(int Index) { return LCD_Index2Color_4(Index); }
+
+void LCD_L0_GetRect(LCD_RECT *pRect) {
+  pRect->x0 = 0;
+  pRect->y0 = 0;
+  pRect->x1 = LCD_XSIZE - 1;
+  pRect->y1 = LCD_YSIZE - 1;
+}
+
+void LCD_L0_SetPixelIndex(int x, int y, int Index) {
+  if (frameBuffer16) _SetPixel(x, y, (unsigned)Index);
+}
+
+unsigned LCD_L0_GetPixelIndex(int x, int y) {
+  if (!frameBuffer16 || !_OnPanel(x, y)) return 0;
+  return Fb::get(_Line(y), x);
+}
+
+void LCD_L0_XorPixel(int x, int y) {
+  if (frameBuffer16) _XorPixel(x, y);
+}
+
+/* Lines, fills and bitmaps */
+
+void LCD_L0_DrawHLine(int x0, int y, int x1) {
+  if (x0 < 0) x0 = 0;
+  if (x1 > LCD_XSIZE - 1) x1 = LCD_XSIZE - 1;
+  if (!frameBuffer16 || (unsigned)y >= LCD_YSIZE || x1 < x0) return;
+  if (_IsXor()) {
+    Fb::xorRun(_Line(y), x0, x1);
+  } else {
+    Fb::fillRun(_Line(y), x0, x1, _Fg());
+  }
+}
+
+void LCD_L0_DrawVLine(int x, int y0, int y1) {
+  if (y0 < 0) y0 = 0;
+  if (y1 > LCD_YSIZE - 1) y1 = LCD_YSIZE - 1;
+  if (!frameBuffer16 || (unsigned)x >= LCD_XSIZE) return;
+  const U32 m = Fb::spanMask(x % Fb::kPerWord, x % Fb::kPerWord);
+  const U32 Value = _IsXor() ? m : Fb::replicate(_Fg()) & m;
+  U32 *pWord = _Line(y0) + x / Fb::kPerWord;
+  for (int y = y0; y <= y1; y++, pWord += kWordsPerLine) {
+    *pWord = _IsXor() ? *pWord ^ m : (*pWord & ~m) | Value;
+  }
+}
+
+void LCD_L0_FillRect(int x0, int y0, int x1, int y1) {
+  if (x0 < 0) x0 = 0;
+  if (y0 < 0) y0 = 0;
+  if (x1 > LCD_XSIZE - 1) x1 = LCD_XSIZE - 1;
+  if (y1 > LCD_YSIZE - 1) y1 = LCD_YSIZE - 1;
+  if (!frameBuffer16 || x1 < x0 || y1 < y0) return;
+  if (x0 == 0 && x1 == LCD_XSIZE - 1) {
+    // Full lines are one contiguous block of words.
+    U32 *p = _Line(y0);
+    const int NumWords = (y1 - y0 + 1) * kWordsPerLine;
+    if (_IsXor()) {
+      for (int i = 0; i < NumWords; i++) p[i] ^= ~0u;
+    } else {
+      memset(p, (int)(Fb::replicate(_Fg()) & 0xFF), (size_t)NumWords * 4);   // every byte alike
+    }
+    return;
+  }
+  for (int y = y0; y <= y1; y++) LCD_L0_DrawHLine(x0, y, x1);
+}
+
+void LCD_L0_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, int BytesPerLine,
+                       const U8 *pData, int Diff, const LCD_PIXELINDEX *pTrans) {
+  const int x = x0 + Diff;
+  if (x < 0 || x + xsize > LCD_XSIZE || y0 < 0 || y0 + ysize > LCD_YSIZE) {
+    // Partly off the panel: the pixel path ignores what lies outside.
+    _Ref_DrawBitmap(x0, y0, xsize, ysize, BitsPerPixel, BytesPerLine, pData, Diff, pTrans);
+    return;
+  }
+  if (!frameBuffer16 || xsize <= 0) return;
+  void (*pfLine)(U32 *, int, int, const U8 *, int, const LCD_PIXELINDEX *);
+  switch (BitsPerPixel) {
+    case 1: pfLine = _DrawBitmapLineFast<1>; break;
+    case 2: pfLine = _DrawBitmapLineFast<2>; break;
+    case 4: pfLine = _DrawBitmapLineFast<4>; break;
+    case 8: pfLine = _DrawBitmapLineFast<8>; break;
+    default: return;
+  }
+  for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
+    pfLine(_Line(y0 + Row), x, xsize, pData, Diff, pTrans);
+  }
+}
+
+/* Origin, look-up table, panel power and start-up */
+
+void LCD_L0_SetOrg(int x, int y) {
+  OrgX = x;
+  OrgY = y;
+}
+
+void LCD_L0_SetLUTEntry(U8, LCD_COLOR) {}   // grey levels come from the controller's dithering
+
+void LCD_L0_On(void) {
+  Delay(100);
+  rPDATC = rPDATC & ~kPanelPower;
+  Delay(100);
+}
+
+void LCD_L0_Off(void) {
+  Delay(100);
+  rPDATC = rPDATC | kPanelPower;
+  Delay(100);
+}
+
+void LCD_Init_Controler(void) {
+  if (!frameBuffer16) {
+    frameBuffer16 = (U32 *)Board_malloc(kFrameBytes);
+    if (!frameBuffer16) {
+      return;   // the controller stays unprogrammed: nothing to scan
+    }
+  }
+  for (int y = 0; y < LCD_YSIZE; y++) {
+    for (int w = 0; w < kWordsPerLine; w++) _Line(y)[w] = 0;
+  }
+  rDITHMODE = 0x12210;
+  rDP1_2 = 0xA5A5;
+  rDP4_7 = 0xBA5DA65;
+  rDP3_5 = 0xA5A5F;
+  rDP2_3 = 0xD6B;
+  rDP5_7 = 0xEB7B5ED;
+  rDP3_4 = 0x7DBE;
+  rDP4_5 = 0x7EBDF;
+  rDP6_7 = 0x7FDFBFE;
+  const U32 Addr = BUS_ADDR(frameBuffer16);
+  rLCDCON1 = kLcdCon1;
+  rLCDCON2 = LINEBLANK << 21 | HOZVAL << 10 | LINEVAL;
+  rLCDSADDR1 = kModeSel16Grey | Addr >> 1;
+  rLCDSADDR2 = MVAL << 21 | (((Addr + kFrameBytes) >> 1) & 0x1FFFFF);
+  rLCDSADDR3 = kPageWidthHalfWords;
+  rLCDCON1 = kLcdCon1 | kEnvid;
+}
+
+void LCD_L0_ReInit(void) { LCD_Init_Controler(); }
+
+int LCD_L0_Init(void) {
+  LCD_L0_ReInit();
+  if (!frameBuffer16) {
+    return LCD_ERR_MEMORY;   // no frame buffer: nothing is drawn and the panel stays off
+  }
+  LCD_L0_Off();
+  return 0;
+}
+
+int LCD_L0_CheckInit(void) { return 0; }
+
+const tLCDDEV_APIList LCD_L0_APIList = {
+    LCD_L0_Color2Index, LCD_L0_DrawBitmap,   LCD_L0_DrawHLine, LCD_L0_DrawVLine,
+    LCD_L0_FillRect,    LCD_L0_GetPixelIndex, LCD_L0_GetRect,  LCD_L0_Index2Color,
+    LCD_L0_SetPixelIndex, LCD_L0_XorPixel,   NULL,             NULL,
+};
+
+const tLCDDEV_APIList LCD_L0_RefAPIList = {
+    LCD_L0_Color2Index,   _Ref_DrawBitmap,      _Ref_DrawHLine, _Ref_DrawVLine,
+    _Ref_FillRect,        LCD_L0_GetPixelIndex, LCD_L0_GetRect, LCD_L0_Index2Color,
+    LCD_L0_SetPixelIndex, LCD_L0_XorPixel,      NULL,           NULL,
+};
+
+}
