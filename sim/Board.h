@@ -1,0 +1,31 @@
+// The board around the simulated chip, as the front ends see it: the outside world's inputs
+// (keys, pen, serial receive), the serial output, virtual time and the reset path.
+#pragma once
+
+#include <cstdint>
+
+namespace sim {
+
+// Board keys 1..4 on port G: a held key pulls its pin low.
+void setKey(int key, bool down);
+
+// The pen on the touch panel, in screen pixels; the touch controller turns it into readings.
+void setPen(int x, int y);
+void penUp();
+
+// Serial port 0: what the program sends goes to the sink (stdout until one is set);
+// receive() queues a character for the program to read.
+using SerialSink = void (*)(char c, void *ctx);
+void setSerialSink(int port, SerialSink sink, void *ctx);
+void receive(int port, char c);
+
+// Called whenever virtual time has advanced, after the peripherals have seen the new time;
+// interrupts due by then have been delivered. One hook; null removes it.
+using TimeHook = void (*)(uint64_t nowNs, void *ctx);
+void setTimeHook(TimeHook hook, void *ctx);
+uint64_t nowNs();
+
+// The host reset path: the register writes of the board's reset handler, then Main().
+[[noreturn]] void resetAndRunMain();
+
+}  // namespace sim
