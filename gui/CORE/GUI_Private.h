@@ -14,6 +14,24 @@ extern "C" {
 /* Appends " " and Value as 8 upper-case hexadecimal digits; *ps is advanced past the text */
 void GUI__AddSpaceHex(U32 Value, U8 Len, char **ps);
 
+/* 2D graphics in device coordinates, drawn once with the current clip rectangle */
+void GL_DrawPoint(int x, int y);
+void GL_DrawLine1(int x0, int y0, int x1, int y1);
+void GL_DrawLine(int x0, int y0, int x1, int y1);
+void GL_DrawLineTo(int x, int y);
+void GL_MoveTo(int x, int y);
+void GL_DrawCircle(int x0, int y0, int r);
+void GL_FillCircle(int x0, int y0, int r);
+void GL_DrawEllipse(int x0, int y0, int rx, int ry);
+void GL_FillEllipse(int x0, int y0, int rx, int ry);
+void GL_DrawArc(int x0, int y0, int rx, int ry, int a0, int a1);
+void GL_FillPolygon(const GUI_POINT *paPoint, int NumPoints, int xOff, int yOff);
+int  GL_CheckYInterSect(int y, const GUI_POINT *pPoint0, const GUI_POINT *pPoint1);
+int  GL_GetSign(int v);
+
+/* Angle of the vector (x, y), 4096 units a turn */
+int  GUI__atan2(int x, int y);
+
 #ifdef __cplusplus
 }
 #endif
