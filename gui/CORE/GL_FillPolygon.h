@@ -15,7 +15,7 @@
 
 #include "GUI_Protected.h"
 
-#include <limits.h>
+#include <climits>
 
 namespace gl {
 

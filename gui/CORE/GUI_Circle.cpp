@@ -3,7 +3,7 @@
 #include "GL_Box.h"
 #include "GL_Circle.h"
 
-#include <limits.h>
+#include <climits>
 
 namespace {
 

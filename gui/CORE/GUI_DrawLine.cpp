@@ -2,7 +2,7 @@
 #include "GL_Circle.h"
 #include "GL_FillPolygon.h"
 
-#include <limits.h>
+#include <climits>
 
 namespace {
 
