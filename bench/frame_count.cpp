@@ -1,6 +1,6 @@
 // Draws one named piece of work once, with callgrind collecting only while it draws:
 //   valgrind --tool=callgrind --collect-atstart=no orvane_frame_count NAME
-#include "Scenes.h"
+#include "Gfx2dScenes.h"
 
 #include <valgrind/callgrind.h>
 
@@ -19,6 +19,11 @@ const bench::Work kWork[] = {
     {"bitmap1/fast", nullptr, Fast::Rows1bpp},      {"bitmap1/reference", nullptr, Ref::Rows1bpp},
     {"bitmap8/fast", nullptr, Fast::Rows8bpp},      {"bitmap8/reference", nullptr, Ref::Rows8bpp},
     {"S1", nullptr, bench::SceneS1},                {"S4", nullptr, bench::SceneS4},
+    // 2D graphics
+    {"S2", nullptr, bench::SceneS2},                {"S5", nullptr, bench::SceneS5},
+    {"lines/pen5", nullptr, bench::Pen5Lines},      {"polygon/20", nullptr, bench::Polygon20},
+    {"circle/r10", nullptr, bench::FilledCircle<10>}, {"circle/r50", nullptr, bench::FilledCircle<50>},
+    {"circle/r100", nullptr, bench::FilledCircle<100>},
 };
 
 }  // namespace

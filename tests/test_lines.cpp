@@ -340,3 +340,32 @@ TEST_F(LinesTest, PolygonTransformations) {
     EXPECT_NEAR(R[i].y, Turned[i].y, 1) << i;
   }
 }
+
+TEST_F(LinesTest, AFlatWideLineIsTheFilledBandOfItsPerpendicularOffsets) {
+  // The band by its definition: offset r = PenSize - 1 along the angle + 90 degrees, rounded,
+  // split into the parts p and n, filled as a quadrilateral.
+  auto Round1024 = [](int v) { return v >= 0 ? (v + 512) >> 10 : -((512 - v) >> 10); };
+  auto Split = [](int d, int &p, int &n) {
+    p = d > 0 ? (d + 1) / 2 : d / 2;
+    n = d > 0 ? d / 2 : (d - 1) / 2;
+  };
+  Prng r(17);
+  GUI_SetPenShape(GUI_PS_FLAT);
+  for (int k = 0; k < 80; k++) {
+    int Pen = r.range(2, 30);
+    int x0 = r.range(-20, 340), y0 = r.range(-20, 260), x1 = r.range(-20, 340), y1 = r.range(-20, 260);
+    int Angle = GUI__atan2(x0 - x1, y0 - y1) + 1024;
+    int px, nx, py, ny;
+    Split(Round1024((Pen - 1) * GUI_cos(Angle)), px, nx);
+    Split(Round1024((Pen - 1) * GUI_sin(Angle)), py, ny);
+    const GUI_POINT Quad[4] = {{(I16)(x0 + px), (I16)(y0 + py)},
+                               {(I16)(x0 - nx), (I16)(y0 - ny)},
+                               {(I16)(x1 - nx), (I16)(y1 - ny)},
+                               {(I16)(x1 + px), (I16)(y1 + py)}};
+    Screen Band = drawn([&] { GL_FillPolygon(Quad, 4, 0, 0); });
+    GUI_SetPenSize((U8)Pen);
+    EXPECT_EQ(diff(drawn([&] { GUI_DrawLine(x0, y0, x1, y1); }), Band), "")
+        << x0 << "," << y0 << " -> " << x1 << "," << y1 << " pen " << Pen;
+    GUI_SetPenSize(1);
+  }
+}

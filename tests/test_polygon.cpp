@@ -193,3 +193,18 @@ TEST_F(PolygonTest, GraphsAreHalfStepsMeetingAtTheMeanHeight) {
   EXPECT_EQ(region(9, 20, 6, 10), picture({"......", "......", "......", "......", "......", "......", "......",
                                            "......", "...##.", "......"}));
 }
+
+TEST_F(PolygonTest, EdgeCrossingsRoundToTheNearestPixelHalvesUp) {
+  struct Case {
+    GUI_POINT a, b;
+    int y, x;
+  } Cases[] = {
+      {{0, 0}, {3, 2}, 1, 2},    {{0, 0}, {-3, 2}, 1, -1},  {{0, 0}, {-2, 3}, 1, -1}, {{0, 0}, {-2, 3}, 2, -1},
+      {{5, 0}, {4, 1}, 0, 5},    {{5, 0}, {4, 1}, 1, 4},    {{0, 0}, {10, 4}, 1, 3}, {{0, 0}, {-10, 4}, 1, -2},
+      {{0, 0}, {-10, 4}, 3, -7}, {{7, 3}, {7, 9}, 5, 7},    {{0, 0}, {3, 2}, 3, 4096}, {{0, 0}, {3, 2}, -1, 4096},
+  };
+  for (const Case &c : Cases) {
+    EXPECT_EQ(GL_CheckYInterSect(c.y, &c.a, &c.b), c.x) << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y << " row " << c.y;
+    EXPECT_EQ(GL_CheckYInterSect(c.y, &c.b, &c.a), c.x) << "reversed";
+  }
+}

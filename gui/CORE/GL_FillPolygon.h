@@ -26,7 +26,10 @@ struct Point32 {
 };
 constexpr int kPoint32Limit = 1 << 30;
 
-// x of the edge A-B (A the upper end, A.y < B.y) on row y, rounded half up from A.x.
+// x of the edge A-B (A the upper end, A.y < B.y) on row y, rounded half up from A.x. Below
+// zero the offset is brought up by (d - 1) / 2 before the division truncates: for an odd d a
+// bias of d / 2 - 1 would be one short, moving the crossing one pixel right (for d = 1 even off
+// the edge's own end point).
 template <class Point>
 int EdgeX(int y, const Point &A, const Point &B) {
   int d = B.y - A.y;
@@ -36,7 +39,7 @@ int EdgeX(int y, const Point &A, const Point &B) {
     if (m > 0) {
       m += d >> 1;
     } else {
-      m -= (d >> 1) - 1;
+      m -= (d - 1) >> 1;
     }
     return A.x + m / d;
   }
@@ -44,7 +47,7 @@ int EdgeX(int y, const Point &A, const Point &B) {
   if (m > 0) {
     m += d >> 1;
   } else {
-    m -= (d >> 1) - 1;
+    m -= (d - 1) >> 1;
   }
   return A.x + (int)(m / d);
 }
@@ -83,6 +86,27 @@ class PolygonRow {
       if (End >= hi) return;
       x = End + 1;
     }
+  }
+
+  // For a convex polygon the row is one run from its leftmost to its rightmost boundary pixel,
+  // found in one pass over the edges. Returns false for a row the polygon does not reach.
+  bool ConvexSpan(int &x0, int &x1) const {
+    int Lo = INT_MAX, Hi = INT_MIN;
+    for (int j = 0; j < _n; j++) {
+      const Point &a = _p[j];
+      int x;
+      if (a.y == _y) {
+        if (a.x < Lo) Lo = a.x;
+        if (a.x > Hi) Hi = a.x;
+      }
+      if (_Crossing(a, _Next(j), x)) {
+        if (x < Lo) Lo = x;
+        if (x > Hi) Hi = x;
+      }
+    }
+    x0 = Lo;
+    x1 = Hi;
+    return Lo <= Hi;
   }
 
  private:
