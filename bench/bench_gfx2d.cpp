@@ -1,20 +1,10 @@
 // Time of the 2D graphics: lines, wide lines, filled circles and polygons.
 #include "Gfx2dScenes.h"
+#include "BenchRun.h"
 
 #include <benchmark/benchmark.h>
 
-namespace {
-
-template <void (*pfDraw)()>
-void Run(benchmark::State &state) {
-  bench::InitScreen();
-  for (auto _ : state) {
-    pfDraw();
-    benchmark::ClobberMemory();
-  }
-}
-
-}  // namespace
+using bench::Run;
 
 BENCHMARK(Run<bench::SceneS2>)->Name("SceneS2/1000Lines");
 BENCHMARK(Run<bench::Pen5Lines>)->Name("Lines100/Pen5");

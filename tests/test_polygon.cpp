@@ -208,3 +208,18 @@ TEST_F(PolygonTest, EdgeCrossingsRoundToTheNearestPixelHalvesUp) {
     EXPECT_EQ(GL_CheckYInterSect(c.y, &c.b, &c.a), c.x) << "reversed";
   }
 }
+
+TEST_F(PolygonTest, LargePolygonsFillLikeSmallOnes) {
+  // Each vertex given twice adds nothing to the shape, but takes the filler past the size it
+  // handles with sorted crossings, onto its memory-less walk: both must agree.
+  Prng r(31);
+  for (int n = 0; n < 30; n++) {
+    Points p = randomPolygon(r, 13 + n % 12, n % 3 ? 1 : 16), Doubled;
+    for (const GUI_POINT &q : p) {
+      Doubled.push_back(q);
+      Doubled.push_back(q);
+    }
+    ASSERT_EQ(diff(filled(Doubled), filled(p)), "") << p.size() << " points";
+    ASSERT_EQ(diff(filled(Doubled, 0, 0, true), filled(p)), "") << "drawn twice";
+  }
+}

@@ -163,6 +163,56 @@ class PolygonRow {
   int _y;
 };
 
+// The same rows for polygons of up to kBufferedEdges edges, faster: the crossings of a row are
+// collected and sorted once, the spans of the three sets merged, in a few hundred bytes of stack.
+constexpr int kBufferedEdges = 24;
+
+struct XSpan {
+  int x0, x1;
+};
+
+template <class Point, class Sink>
+void BufferedRow(const Point *p, int n, int y, int lo, int hi, Sink &&Run) {
+  int aCross[kBufferedEdges];
+  XSpan aSpan[kBufferedEdges / 2 + 2 * kBufferedEdges];
+  int nCross = 0, nSpan = 0;
+  for (int j = 0; j < n; j++) {
+    const Point &a = p[j];
+    const Point &b = p[j + 1 < n ? j + 1 : 0];
+    if (a.y == y) aSpan[nSpan++] = {a.x, a.x};   // the vertex
+    if (a.y == b.y) {
+      if (a.y == y) aSpan[nSpan++] = a.x < b.x ? XSpan{a.x, b.x} : XSpan{b.x, a.x};
+      continue;
+    }
+    const Point *pA = &a, *pB = &b;
+    if (pA->y > pB->y) {
+      pA = &b;
+      pB = &a;
+    }
+    if (y < pA->y || y >= pB->y) continue;   // counted from the upper end, without the lower
+    int xc = EdgeX(y, *pA, *pB);
+    int k = nCross++;
+    for (; k > 0 && aCross[k - 1] > xc; k--) aCross[k] = aCross[k - 1];
+    aCross[k] = xc;
+  }
+  for (int k = 0; k + 1 < nCross; k += 2) aSpan[nSpan++] = {aCross[k], aCross[k + 1]};
+  for (int i = 1; i < nSpan; i++) {
+    XSpan s = aSpan[i];
+    int k = i;
+    for (; k > 0 && aSpan[k - 1].x0 > s.x0; k--) aSpan[k] = aSpan[k - 1];
+    aSpan[k] = s;
+  }
+  for (int i = 0; i < nSpan;) {
+    int x0 = aSpan[i].x0, x1 = aSpan[i].x1;
+    for (i++; i < nSpan && aSpan[i].x0 <= x1 + 1; i++) {
+      if (aSpan[i].x1 > x1) x1 = aSpan[i].x1;
+    }
+    if (x0 < lo) x0 = lo;
+    if (x1 > hi) x1 = hi;
+    if (x0 <= x1) Run(x0, x1);
+  }
+}
+
 // Rows yMin..yMax of the polygon that lie in the clip rectangle, in polygon coordinates (the
 // clip rectangle moved by -Off). Returns false when no row is left. lo/hi: the columns likewise.
 template <class Point>
