@@ -369,3 +369,38 @@ TEST_F(LinesTest, AFlatWideLineIsTheFilledBandOfItsPerpendicularOffsets) {
     GUI_SetPenSize(1);
   }
 }
+
+namespace {
+int heldRuns, heldPixels;
+void _HeldHLine(int x0, int y, int x1) { heldRuns++; LCD_DrawHLine(x0, y, x1); }
+void _HeldPixel(int x, int y) { heldPixels++; LCD_DrawPixel(x, y); }
+const tLCD_HL_APIList HeldPair = {_HeldHLine, _HeldPixel};
+}  // namespace
+
+TEST_F(LinesTest, ShapesSendTheirPixelsThroughTheContextsPair) {
+  // What anti-aliasing relies on: with the pair taken over, every pixel of a shape goes through
+  // it, and the picture is the same as with the default pair.
+  const GUI_POINT Tri[] = {{0, 0}, {40, 10}, {10, 30}};
+  auto Shapes = [&] {
+    GUI_DrawLine(10, 10, 30, 200);   // steep: vertical runs by default
+    GUI_DrawLine(5, 100, 300, 130);
+    GUI_FillCircle(200, 60, 25);
+    GUI_FillPolygon(Tri, 3, 100, 150);
+    GUI_DrawArc(250, 180, 40, 40, 30, 250);
+    GUI_SetPenSize(4);
+    GUI_DrawLine(60, 20, 150, 90);
+    GUI_SetPenSize(1);
+  };
+  Screen Default = drawn(Shapes);
+  heldRuns = heldPixels = 0;
+  Screen Held = drawn([&] {
+    CallCounter Calls;
+    GUI_Context.pLCD_HL = &HeldPair;
+    Shapes();
+    GUI_Context.pLCD_HL = &LCD_HL_APIList;
+    EXPECT_EQ(Calls.vlines, 0);
+  });
+  EXPECT_EQ(diff(Held, Default), "");
+  EXPECT_GT(heldRuns, 0);
+  EXPECT_GT(heldPixels, 100);
+}

@@ -71,24 +71,30 @@ void _StepLine(bool Swapped, long long x0, long long m0, T dx, T ady, int Step, 
   Runs.Flush();
 }
 
-// A run of a line along its major axis: a horizontal run, or a vertical one, which goes to the
-// clipped layer's vertical line unless someone else (anti-aliasing) takes the pixels.
-void _LineRun(bool Swapped, int a0, int a1, int m) {
+// Runs along the line's major axis: horizontal runs, or vertical ones, which go to the clipped
+// layer's vertical line directly while the default pair takes the pixels (Direct); anyone else
+// who took the pair over (anti-aliasing) gets them pixel by pixel.
+template <bool Swapped, bool Direct>
+struct LineRuns {
   const tLCD_HL_APIList *pHL = GUI_Context.pLCD_HL;
-  if (a0 == a1) {
-    if (Swapped) pHL->pfDrawPixel(m, a0); else pHL->pfDrawPixel(a0, m);
-  } else if (!Swapped) {
-    pHL->pfDrawHLine(a0, m, a1);
-  } else if (pHL == &LCD_HL_APIList) {
-    LCD_DrawVLine(m, a0, a1);
-  } else {
-    for (int a = a0; a <= a1; a++) pHL->pfDrawPixel(m, a);
+  void operator()(int a0, int a1, int m) const {
+    if (a0 == a1) {
+      int x = Swapped ? m : a0, y = Swapped ? a0 : m;
+      if (Direct) LCD_DrawPixel(x, y); else pHL->pfDrawPixel(x, y);
+    } else if (!Swapped) {
+      if (Direct) LCD_DrawHLine(a0, m, a1); else pHL->pfDrawHLine(a0, m, a1);
+    } else if (Direct) {
+      LCD_DrawVLine(m, a0, a1);
+    } else {
+      for (int a = a0; a <= a1; a++) pHL->pfDrawPixel(m, a);
+    }
   }
-}
+};
 
 // A solid line with every coordinate within +-2^30: the steps whose minor coordinate lies in
 // the clip rectangle are found once, then the line goes out as runs along its major axis.
-void _StepSolid(bool Swapped, int a0, int m0, int dx, int ady, int Step, long long iStart, long long iEnd,
+template <class Runs>
+void _StepSolid(const Runs &Run, int a0, int m0, int dx, int ady, int Step, long long iStart, long long iEnd,
                 long long mMin, long long mMax) {
   // q(i) = floor((i * ady + h) / dx) must lie in k..K.
   long long h = dx / 2;
@@ -114,12 +120,22 @@ void _StepSolid(bool Swapped, int a0, int m0, int dx, int ady, int Step, long lo
     Rem += ady;
     if (Rem >= dx) {   // the next pixel moves on the minor axis: this run ends here
       Rem -= dx;
-      _LineRun(Swapped, RunStart, a, m);
+      Run(RunStart, a, m);
       m += Step;
       RunStart = a + 1;
     }
   }
-  _LineRun(Swapped, RunStart, aEnd, m);
+  Run(RunStart, aEnd, m);
+}
+
+template <class... Args>
+void _StepSolidAnyWay(bool Swapped, Args... args) {
+  bool Direct = GUI_Context.pLCD_HL == &LCD_HL_APIList;
+  if (Swapped) {
+    if (Direct) _StepSolid(LineRuns<true, true>(), args...); else _StepSolid(LineRuns<true, false>(), args...);
+  } else {
+    if (Direct) _StepSolid(LineRuns<false, true>(), args...); else _StepSolid(LineRuns<false, false>(), args...);
+  }
 }
 
 // Offsets of the wide line's edges from its axis, split into the side p and the side n.
@@ -270,7 +286,7 @@ void GL_DrawLine1(int x0, int y0, int x1, int y1) {
   int Style = GUI_Context.LineStyle;
   bool Solid = Style < GUI_LS_DASH || Style > GUI_LS_DASHDOTDOT;
   if (Solid && dx < kLimit && ax0 > -kLimit && ax0 < kLimit && ay0 > -kLimit && ay0 < kLimit) {
-    _StepSolid(Swapped, (int)ax0, (int)ay0, (int)dx, (int)ady, Step, iStart, iEnd, mMin, mMax);
+    _StepSolidAnyWay(Swapped, (int)ax0, (int)ay0, (int)dx, (int)ady, Step, iStart, iEnd, mMin, mMax);
   } else if (dx < (1 << 29)) {
     _StepLine<int>(Swapped, ax0, ay0, (int)dx, (int)ady, Step, iStart, iEnd, mMin, mMax);
   } else {
