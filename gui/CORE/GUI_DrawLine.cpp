@@ -40,16 +40,15 @@ struct RunCollector {
   }
 };
 
-// Steps along the major axis from i = iStart to iEnd, pixel by pixel for the line styles. The minor coordinate is
-// m0 + Step * floor((i * ady + dx/2) / dx): the rounding of the exact position to the nearest
+// Steps along the major axis from i = iStart to iEnd, pixel by pixel for the line styles. The
+// minor coordinate is m0 + Step * floor((i * ady + dx/2) / dx): the rounding of the exact position to the nearest
 // pixel with halves away from the start, as one division per pixel would give it, kept exactly
-// by an error term. T is int where the products fit, long long otherwise.
-template <class T>
-void _StepLine(bool Swapped, long long x0, long long m0, T dx, T ady, int Step, long long iStart,
+// by an error term.
+void _StepLine(bool Swapped, long long x0, long long m0, long long dx, long long ady, int Step, long long iStart,
                long long iEnd, long long mMin, long long mMax) {
   unsigned long long n = (unsigned long long)iStart * (unsigned long long)ady + (unsigned long long)(dx / 2);
-  T q = (T)(n / (unsigned long long)dx);
-  T Rem = (T)(n % (unsigned long long)dx);
+  long long q = (long long)(n / (unsigned long long)dx);
+  long long Rem = (long long)(n % (unsigned long long)dx);
   int Style = GUI_Context.LineStyle;
   RunCollector Runs;
   for (long long i = iStart; i <= iEnd; i++) {
@@ -287,10 +286,8 @@ void GL_DrawLine1(int x0, int y0, int x1, int y1) {
   bool Solid = Style < GUI_LS_DASH || Style > GUI_LS_DASHDOTDOT;
   if (Solid && dx < kLimit && ax0 > -kLimit && ax0 < kLimit && ay0 > -kLimit && ay0 < kLimit) {
     _StepSolidAnyWay(Swapped, (int)ax0, (int)ay0, (int)dx, (int)ady, Step, iStart, iEnd, mMin, mMax);
-  } else if (dx < (1 << 29)) {
-    _StepLine<int>(Swapped, ax0, ay0, (int)dx, (int)ady, Step, iStart, iEnd, mMin, mMax);
   } else {
-    _StepLine<long long>(Swapped, ax0, ay0, dx, ady, Step, iStart, iEnd, mMin, mMax);
+    _StepLine(Swapped, ax0, ay0, dx, ady, Step, iStart, iEnd, mMin, mMax);
   }
 }
 
