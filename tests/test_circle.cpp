@@ -199,3 +199,30 @@ TEST_F(CircleTest, ArcsAreClippedRowByRow) {
     }
   }
 }
+
+TEST_F(CircleTest, ArcsAndPiesAcrossQuadrantsDrawEachPixelOnce) {
+  struct Case {
+    int Pen, a0, a1;
+    bool Pie;
+  } Cases[] = {{1, 0, 360, false},  {6, 0, 180, false},  {3, 350, 370, false}, {9, 45, 405, false},
+               {1, 0, 360, true},   {1, 30, 300, true},  {1, -90, 90, true},   {1, 170, 190, true}};
+  for (const Case &c : Cases) {
+    GUI_SetPenSize((U8)c.Pen);
+    auto draw = [&] {
+      if (c.Pie) GUI_DrawPie(160, 120, 80, c.a0, c.a1); else GUI_DrawArc(160, 120, 70, 70, c.a0, c.a1);
+    };
+    EXPECT_EQ(drawnTwice(draw), "") << (c.Pie ? "pie " : "arc ") << c.a0 << ".." << c.a1;
+  }
+  // A full pie is a filled disc of radius about r.
+  Screen Disc = drawn([] { GUI_DrawPie(160, 120, 80, 0, 360); });
+  for (int y = 0; y < kH; y++)
+    for (int x = 0; x < kW; x++) {
+      double d = std::hypot(x - 160, y - 120);
+      if (d < 78) {
+        ASSERT_TRUE(lit(Disc, x, y)) << x << "," << y;
+      }
+      if (d > 82) {
+        ASSERT_FALSE(lit(Disc, x, y)) << x << "," << y;
+      }
+    }
+}
