@@ -120,6 +120,18 @@ TEST_F(CircleTest, EllipseOutlinesUseTheLineStyleButNotThePen) {
         ASSERT_NEAR(std::hypot((x - 160) / 90.0, (y - 120) / 60.0), 1.0, 0.04) << x << "," << y;
       }
   EXPECT_TRUE(lit(Solid, 70, 120) && lit(Solid, 250, 120) && lit(Solid, 160, 60) && lit(Solid, 160, 180));
+  // Radii whose products leave 32 bits: the right half of a 300 x 200 outline centred on x 0.
+  GUI_SetLineStyle(GUI_LS_SOLID);
+  Screen Large = drawn([] { GUI_DrawEllipse(0, 120, 300, 200); });
+  EXPECT_TRUE(lit(Large, 300, 120));
+  int n = 0;
+  for (int y = 0; y < kH; y++)
+    for (int x = 0; x < kW; x++)
+      if (lit(Large, x, y)) {
+        n++;
+        ASSERT_NEAR(std::hypot(x / 300.0, (y - 120) / 200.0), 1.0, 0.01) << x << "," << y;
+      }
+  EXPECT_GT(n, 240);
 }
 
 TEST_F(CircleTest, ArcsSplitIntoQuadrants) {
