@@ -1,6 +1,9 @@
 // Circular arcs of any pen width and pie sectors: a ring between two radial edges, computed
 // one quadrant at a time and drawn as horizontal runs.
+#include "GL_Spans.h"
 #include "GUI_Protected.h"
+
+#include <climits>
 
 #include <math.h>
 
@@ -90,26 +93,16 @@ struct ArcTurn {
       if (aPiece[k].RowLast(y0) > yLast) yLast = aPiece[k].RowLast(y0);
     }
     for (long long y = yFirst; y <= yLast; y++) {
-      long long aX0[5], aX1[5];
+      gl::XSpan aSpan[5];
       int m = 0;
       for (int k = 0; k < n; k++) {
         long long xa, xb;
         if (!aPiece[k].Span(x0, y0, y, xa, xb)) continue;
-        int j = m++;   // kept sorted by start
-        for (; j > 0 && aX0[j - 1] > xa; j--) {
-          aX0[j] = aX0[j - 1];
-          aX1[j] = aX1[j - 1];
-        }
-        aX0[j] = xa;
-        aX1[j] = xb;
+        // Ends beyond the int range lie outside any clip rectangle and are cut there.
+        auto Cut = [](long long v) { return (int)(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v); };
+        aSpan[m++] = {Cut(xa), Cut(xb)};
       }
-      for (int j = 0; j < m;) {
-        long long xa = aX0[j], xb = aX1[j];
-        for (j++; j < m && aX0[j] <= xb + 1; j++) {
-          if (aX1[j] > xb) xb = aX1[j];
-        }
-        GUI_Context.pLCD_HL->pfDrawHLine((int)xa, (int)y, (int)xb);
-      }
+      gl::MergeSpans(aSpan, m, [y](int xa, int xb) { GUI_Context.pLCD_HL->pfDrawHLine(xa, (int)y, xb); });
     }
     n = 0;
     Degrees = 0;
