@@ -9,8 +9,9 @@
 //     a local bottom not at all;
 //   - every horizontal edge;
 //   - every vertex (this keeps local bottoms, which the crossings leave out).
-// The row is walked from event to event (vertices and crossings) without working memory, and
-// each maximal run is reported once, so no pixel is drawn twice (XOR mode stays exact).
+// Short point lists sort a row's crossings in a small buffer; longer ones walk the row from
+// event to event (vertices and crossings) without working memory. Either way each maximal run
+// is reported once, so no pixel is drawn twice (XOR mode stays exact).
 #pragma once
 
 #include "GL_Spans.h"
@@ -25,7 +26,6 @@ namespace gl {
 struct Point32 {
   int x, y;
 };
-constexpr int kPoint32Limit = 1 << 30;
 
 // x of the edge A-B (A the upper end, A.y < B.y) on row y, rounded half up from A.x. Below
 // zero the offset is brought up by (d - 1) / 2 before the division truncates: for an odd d a
