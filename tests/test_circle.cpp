@@ -37,7 +37,8 @@ TEST_F(CircleTest, SmallCirclesAndEllipses) {
       {[] { GUI_FillCircle(20, 20, 2); }, "filled r 2", ".###.\n#####\n#####\n#####\n.###."},
       {[] { GUI_FillCircle(20, 20, -3); }, "filled r -3", ".....\n.....\n.....\n.....\n....."},
       {[] { GUI_FillEllipse(20, 20, 2, 1); }, "filled 2 x 1", ".....\n.###.\n#####\n.###.\n....."},
-      {[] { GUI_DrawEllipse(20, 20, 2, 1); }, "outline 2 x 1", ".....\n.##..\n#..##\n.##..\n....."},   // halves round away from the left ends
+      // Each step is a 1-pixel line, whose halves round away from its left end.
+      {[] { GUI_DrawEllipse(20, 20, 2, 1); }, "outline 2 x 1", ".....\n.##..\n#..##\n.##..\n....."},
   };
   for (const Case &c : Cases) {
     GUI_Clear();

@@ -210,7 +210,8 @@ TEST_F(PolygonTest, EdgeCrossingsRoundToTheNearestPixelHalvesUp) {
       {{0, 0}, {-10, 4}, 3, -7}, {{7, 3}, {7, 9}, 5, 7},    {{0, 0}, {3, 2}, 3, 4096}, {{0, 0}, {3, 2}, -1, 4096},
   };
   for (const Case &c : Cases) {
-    EXPECT_EQ(GL_CheckYInterSect(c.y, &c.a, &c.b), c.x) << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y << " row " << c.y;
+    EXPECT_EQ(GL_CheckYInterSect(c.y, &c.a, &c.b), c.x)
+        << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y << " row " << c.y;
     EXPECT_EQ(GL_CheckYInterSect(c.y, &c.b, &c.a), c.x) << "reversed";
   }
 }

@@ -9,17 +9,17 @@
 
 namespace {
 
-// The largest x with x^2 < R - i^2; 0 once the row is outside. Rows run towards the centre in
-// each quadrant, where the extent only grows, so it is found directly for each row.
-long long _Extent(unsigned long long R, long long i) {
+// The largest x with x^2 < R - i^2; 0 once the row is outside. x holds the previous row's
+// value (negative for none): rows come in order, so the extent moves by little from row to row
+// and only the first row needs a square root.
+long long _Extent(unsigned long long R, long long i, long long &x) {
   unsigned long long ii = (unsigned long long)(i * i);
-  if (ii >= R) return 0;
+  if (ii >= R) return x = 0;
   unsigned long long Left = R - ii;
-  // The square root as a first guess, made exact with integers.
-  unsigned long long g = (unsigned long long)sqrt((double)Left);
+  unsigned long long g = x >= 0 ? (unsigned long long)x : (unsigned long long)sqrt((double)Left);
   while (g > 0 && g * g >= Left) g--;
   while ((g + 1) * (g + 1) < Left) g++;
-  return (long long)g;
+  return x = (long long)g;
 }
 
 // x where row i meets the straight line through (xA, yA) and (xB, yB), truncated towards zero.
@@ -35,10 +35,12 @@ struct ArcPiece {
   float ri, ro, s0, c0, s1, c1;
   unsigned long long Ri, Ro;
   long long iTop, iBot;
+  long long xi = -1, xo = -1;   // the extents of the last row drawn
 
   void Init(int y0, int r, int Width, int a0, int a1, int xmi, int ymi) {
     xm = xmi;
     ym = ymi;
+    xi = xo = -1;
     ri = (float)(r - (Width + 1.5) / 2);
     ro = (float)(r + (Width + 1.5) / 2);
     float phi0 = (float)a0 * 3.1415926f / 180.0f;
@@ -65,12 +67,21 @@ struct ArcPiece {
 
   // The piece's run on screen row y: between the inner circle or the radial edge at a1 on the
   // side of the centre, and the outer circle or the radial edge at a0 on the other.
-  bool Span(int x0, int y0, long long y, long long &xa, long long &xb) const {
+  bool Span(int x0, int y0, long long y, long long &xa, long long &xb) {
     long long i = (y - y0) * ym;
     if (i < iBot || i > iTop) return false;
     long long ie = i < 0 ? 0 : i;   // rows past the centre keep the extent of the centre row
-    long long Right = (float)i < ro * s0 ? _LineX(i, ri * c0, ri * s0, ro * c0, ro * s0) : _Extent(Ro, ie);
-    long long Left = (float)i > ri * s1 ? _LineX(i, ri * c1, ri * s1, ro * c1, ro * s1) : _Extent(Ri, ie);
+    long long Right, Left;
+    if ((float)i < ro * s0) {
+      Right = _LineX(i, ri * c0, ri * s0, ro * c0, ro * s0);
+    } else {
+      Right = _Extent(Ro, ie, xo);
+    }
+    if ((float)i > ri * s1) {
+      Left = _LineX(i, ri * c1, ri * s1, ro * c1, ro * s1);
+    } else {
+      Left = _Extent(Ri, ie, xi);
+    }
     if (Right < Left) return false;
     xa = xm > 0 ? x0 + Left : x0 - Right;
     xb = xm > 0 ? x0 + Right : x0 - Left;

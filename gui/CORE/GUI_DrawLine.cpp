@@ -44,8 +44,8 @@ struct RunCollector {
 // minor coordinate is m0 + Step * floor((i * ady + dx/2) / dx): the exact position rounded to
 // the nearest pixel with halves away from the start, as one division per pixel would give it,
 // kept exactly by an error term.
-void _StepLine(bool Swapped, long long x0, long long m0, long long dx, long long ady, int Step, long long iStart,
-               long long iEnd, long long mMin, long long mMax) {
+void _StepLine(bool Swapped, long long x0, long long m0, long long dx, long long ady, int Step,
+               long long iStart, long long iEnd, long long mMin, long long mMax) {
   unsigned long long n = (unsigned long long)iStart * (unsigned long long)ady + (unsigned long long)(dx / 2);
   long long q = (long long)(n / (unsigned long long)dx);
   long long Rem = (long long)(n % (unsigned long long)dx);
@@ -131,9 +131,15 @@ template <class... Args>
 void _StepSolidAnyWay(bool Swapped, Args... args) {
   bool Direct = GUI_Context.pLCD_HL == &LCD_HL_APIList;
   if (Swapped) {
-    if (Direct) _StepSolid(LineRuns<true, true>(), args...); else _StepSolid(LineRuns<true, false>(), args...);
+    if (Direct) {
+      _StepSolid(LineRuns<true, true>(), args...);
+    } else {
+      _StepSolid(LineRuns<true, false>(), args...);
+    }
+  } else if (Direct) {
+    _StepSolid(LineRuns<false, true>(), args...);
   } else {
-    if (Direct) _StepSolid(LineRuns<false, true>(), args...); else _StepSolid(LineRuns<false, false>(), args...);
+    _StepSolid(LineRuns<false, false>(), args...);
   }
 }
 
