@@ -412,8 +412,9 @@ TEST_F(WmTest, StaleHandlesReachNothing) {
 // that block. Here the heap is arranged so that the allocation slides the window down.
 TEST_F(WmTest, PaintRectangleSurvivesAMovingAllocation) {
   std::vector<GUI_HMEM> fillers;
-  while (GUI_ALLOC_GetMaxSize() >= 4) {
-    fillers.push_back(GUI_ALLOC_Alloc(std::min(1000, GUI_ALLOC_GetMaxSize())));
+  const int unit = 1 << GUI_BLOCK_ALIGN;
+  while (GUI_ALLOC_GetMaxSize() >= unit) {
+    fillers.push_back(GUI_ALLOC_Alloc(std::min(1000, GUI_ALLOC_GetMaxSize() & ~(unit - 1))));
     ASSERT_NE(fillers.back(), 0);
   }
   ASSERT_GE(fillers.size(), 3u);
