@@ -50,6 +50,43 @@ struct WindowStack {
   }
 };
 
+// A full-screen parent with k x k small children in a grid: the parent's visible region falls
+// into many rectangles while the number of windows stays moderate.
+struct WindowGrid {
+  WM_HWIN hParent = 0;
+
+  void Build(int k) {
+    Clear();
+    hParent = WM_CreateWindow(0, 0, 320, 240, WM_CF_SHOW, WindowStack::_cbFill, 0);
+    for (int j = 0; j < k; j++)
+      for (int i = 0; i < k; i++)
+        WM_CreateWindowAsChild(8 + i * 300 / k, 8 + j * 220 / k, 300 / k - 16, 220 / k - 16, hParent, WM_CF_SHOW,
+                               WindowStack::_cbFill, 0);
+    WM_Exec();
+  }
+  void Clear() {
+    WM_DeleteWindow(hParent);
+    hParent = 0;
+    WM_Exec();
+  }
+  int CountParentRects() {
+    WM_SelectWindow(hParent);
+    int n = 0;
+    WM_ITERATE_START(NULL) {
+      n++;
+    } WM_ITERATE_END();
+    return n;
+  }
+};
+
+inline WindowGrid &Grid() {
+  static WindowGrid g;
+  return g;
+}
+
+template <int K> void BuildGrid() { Grid().Build(K); }
+inline void IterateGrid() { Grid().CountParentRects(); }
+
 inline WindowStack &Stack() {
   static WindowStack s;
   return s;

@@ -31,8 +31,23 @@ void Iterate(benchmark::State &state) {
   s.Clear();
 }
 
+void IterateGrid(benchmark::State &state) {
+  GUI_Init();
+  bench::WindowGrid &g = bench::Grid();
+  g.Build((int)state.range(0));
+  int n = 0;
+  for (auto _ : state) {
+    n = g.CountParentRects();
+    benchmark::DoNotOptimize(n);
+  }
+  state.counters["rects"] = n;
+  state.counters["windows"] = (double)(state.range(0) * state.range(0));
+  g.Clear();
+}
+
 }  // namespace
 
+BENCHMARK(IterateGrid)->Name("WM_Iterate/GridParent")->Arg(1)->Arg(2)->Arg(4)->Arg(8);
 BENCHMARK(Repaint)->Name("WM_Exec/RepaintBottom")->Arg(1)->Arg(10)->Arg(50);
 BENCHMARK(Iterate)->Name("WM_Iterate/BottomWindow")->Arg(1)->Arg(10)->Arg(50);
 

@@ -26,6 +26,10 @@ const bench::Work kWork[] = {
     {"wm/iterate1", bench::BuildStack<1>, bench::IterateBottom},
     {"wm/iterate10", bench::BuildStack<10>, bench::IterateBottom},
     {"wm/iterate50", bench::BuildStack<50>, bench::IterateBottom},
+    {"wm/grid1", bench::BuildGrid<1>, bench::IterateGrid},
+    {"wm/grid2", bench::BuildGrid<2>, bench::IterateGrid},
+    {"wm/grid4", bench::BuildGrid<4>, bench::IterateGrid},
+    {"wm/grid8", bench::BuildGrid<8>, bench::IterateGrid},
 };
 
 }  // namespace

@@ -408,6 +408,24 @@ TEST_F(WmTest, StaleHandlesReachNothing) {
   GUI_ALLOC_Free(other);
 }
 
+// The paint pass restores the context it saved; when the callback deleted the window that was
+// active, the desktop becomes active instead of the stale handle.
+TEST_F(WmTest, PaintPassDoesNotRestoreADeletedActiveWindow) {
+  static WM_HWIN victim;
+  victim = makeWin(0, 0, 10, 10, 0, WM_CF_SHOW, 1);
+  WM_HWIN killer = WM_CreateWindow(20, 0, 10, 10, WM_CF_SHOW, [](WM_MESSAGE *pMsg) {
+    if (pMsg->MsgId == WM_PAINT) WM_DeleteWindow(victim);
+  }, 0);
+  WM_Exec();
+  victim = makeWin(0, 0, 10, 10, 0, WM_CF_SHOW, 1);
+  WM_Exec();
+  WM_SelectWindow(victim);
+  WM_InvalidateWindow(killer);
+  WM_Exec();
+  EXPECT_FALSE(WM_IsWindow(victim));
+  EXPECT_EQ(WM_GetActiveWindow(), WM__FirstWin);
+}
+
 // The paint message must not point into the window's block: a callback that allocates can move
 // that block. Here the heap is arranged so that the allocation slides the window down.
 TEST_F(WmTest, PaintRectangleSurvivesAMovingAllocation) {

@@ -5,6 +5,14 @@
 #include "WM.h"
 
 #ifdef __cplusplus
+#include "GUI_Private.h"
+
+/* The window manager walks its lists on every drawing call: handle to record without a call.
+   Handles reaching it come from the lists or passed a WM__IsWindow test. */
+inline WM_Obj *WM__H2P(WM_HWIN h) { return (WM_Obj *)(void *)&GUI_Heap.abHeap[aBlock[h].Off]; }
+#undef WM_H2P
+#define WM_H2P(h) WM__H2P(h)
+
 /* Where the next repaint search starts (0: the desktop); every deletion resets it */
 extern WM_HWIN NextDrawWin;
 /* Set while WM_SendMessage runs a callback: drawing is then limited to the invalid rectangle */

@@ -41,6 +41,14 @@ void _Paint1(WM_HWIN hWin) {
   }
 }
 
+// The callback may have deleted the window that was active before: the desktop takes its place.
+void _RestoreContext(const GUI_CONTEXT *pContext) {
+  GUI_RestoreContext(pContext);
+  if (!WM__IsWindow(GUI_Context.hAWin)) {
+    WM_SelectWindow(WM__FirstWin);
+  }
+}
+
 // Paints the next invalid, visible window with a callback; invalid windows passed on the way
 // that are hidden or have no callback are simply validated. The context is restored afterwards.
 void _DrawNext() {
@@ -57,14 +65,14 @@ void _DrawNext() {
         // Set before the callback runs, so that a deletion inside it restarts the search.
         NextDrawWin = hNext;
         _Paint1(h);
-        GUI_RestoreContext(&ContextOld);
+        _RestoreContext(&ContextOld);
         return;
       }
     }
     h = hNext;
   }
   NextDrawWin = 0;
-  GUI_RestoreContext(&ContextOld);
+  _RestoreContext(&ContextOld);
 }
 
 }  // namespace
