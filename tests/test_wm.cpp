@@ -469,3 +469,123 @@ TEST_F(WmTest, PaintRectangleSurvivesAMovingAllocation) {
   GUI_ALLOC_Free(hGrown);
   for (GUI_HMEM f : fillers) GUI_ALLOC_Free(f);
 }
+
+// The default handling answers the queries from the window record; a key climbs to the parent
+// with the child as its source; a window without callback still answers through
+// WM__SendMessage; a broadcast reaches every window in list order.
+TEST_F(WmTest, DefaultHandlingAnswersQueriesAndPassesKeysUp) {
+  WM_HWIN p = makeWin(100, 50, 60, 40, 0, WM_CF_SHOW, 1);
+  WM_HWIN c = WM_CreateWindowAsChild(5, 6, 20, 10, p, WM_CF_SHOW, nullptr, 0);
+  GUI_RECT r = {};
+  GUI_POINT pt = {};
+  struct Case {
+    int MsgId;
+    void *p;
+    int v;       // answer in Data.v
+    Rect rect;   // what *Data.p holds afterwards, for the rectangle queries
+  };
+  const Case cases[] = {
+      {WM_GETCLIENTRECT, &r, 0, {0, 0, 19, 9}},
+      {WM_GETCLIENTRECT_ABS, &r, 0, {105, 56, 124, 65}},
+      {WM_GETORG, &pt, 0, {}},
+      {WM_GET_CLIENT_WINDOW, nullptr, c, {}},
+      {WM_GET_ID, nullptr, 0, {}},
+      {WM_SET_FOCUS, nullptr, 0, {}},   // refused
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.MsgId);
+    WM_MESSAGE msg = {};
+    msg.MsgId = k.MsgId;
+    if (k.p) msg.Data.p = k.p;
+    else msg.Data.v = 77;
+    WM__SendMessage(c, &msg);
+    EXPECT_EQ(msg.hWin, c);
+    EXPECT_EQ(msg.Data.v, k.v);
+    if (k.p == &r) {
+      EXPECT_EQ(toRect(r), k.rect);
+    }
+  }
+  EXPECT_EQ(pt.x, 105);
+  EXPECT_EQ(pt.y, 56);
+  WM_MESSAGE bk = {};
+  bk.MsgId = WM_GET_BKCOLOR;
+  WM__SendMessage(c, &bk);
+  EXPECT_EQ(bk.Data.Color, (GUI_COLOR)GUI_INVALID_COLOR);
+
+  WM_MESSAGE plain = {};
+  plain.MsgId = WM_GETCLIENTRECT;
+  plain.Data.p = &r;
+  r = {1, 2, 3, 4};
+  WM_SendMessage(c, &plain);   // no callback, no default handling
+  EXPECT_EQ(toRect(r), (Rect{1, 2, 3, 4}));
+
+  events.clear();
+  WM_KEY_INFO key = {'a', 1};
+  WM_MESSAGE km = {};
+  km.MsgId = WM_KEY;
+  km.Data.p = &key;
+  WM__SendMessage(c, &km);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].hWin, p);
+  EXPECT_EQ(events[0].MsgId, WM_KEY);
+  EXPECT_EQ(km.hWinSrc, p);   // p passed it on to the desktop in turn
+
+  WM_HWIN q = makeWin(0, 0, 5, 5, 0, WM_CF_SHOW, 2);
+  events.clear();
+  WM_MESSAGE user = {};
+  user.MsgId = WM_USER;
+  EXPECT_EQ(WM_BroadcastMessage(&user), 0);
+  EXPECT_EQ(events, (std::vector<Event>{{q, WM_USER, {}}, {p, WM_USER, {}}}));
+}
+
+// A transparent window passes its invalidation on to the windows painted before it (the desktop
+// and the newer windows), where they overlap; the older window below is not among them.
+TEST_F(WmTest, InvalidatingATransparentWindowInvalidatesThosePaintedBefore) {
+  WM_HWIN older = makeWin(0, 0, 50, 50, 0, WM_CF_SHOW, 1);
+  WM_HWIN trans = makeWin(20, 20, 40, 40, 0, WM_CF_SHOW | WM_CF_HASTRANS, 2);
+  WM_HWIN newer = makeWin(50, 50, 30, 30, 0, WM_CF_SHOW, 3);
+  WM_HWIN apart = makeWin(200, 200, 10, 10, 0, WM_CF_SHOW, 4);
+  WM_Exec();
+  GUI_RECT part = {25, 25, 39, 39};   // screen (45,45)-(59,59)
+  WM_InvalidateRect(trans, &part);
+  EXPECT_EQ(WM__NumInvalidWindows, 3);
+  EXPECT_EQ(toRect(WM_H2P(trans)->InvalidRect), (Rect{25, 25, 39, 39}));
+  EXPECT_EQ(toRect(WM_H2P(WM__FirstWin)->InvalidRect), (Rect{45, 45, 59, 59}));
+  EXPECT_EQ(toRect(WM_H2P(newer)->InvalidRect), (Rect{0, 0, 9, 9}));
+  EXPECT_FALSE(WM_H2P(older)->Status & WM_SF_INVALID);
+  EXPECT_FALSE(WM_H2P(apart)->Status & WM_SF_INVALID);
+  WM_Exec();
+  EXPECT_EQ(WM__NumInvalidWindows, 0);
+}
+
+// Validating part of the invalid rectangle trims a side only where the part covers it across
+// the whole height or width; the invalid state ends only when nothing is left.
+TEST_F(WmTest, ValidatingARectangleNeverDropsAnInvalidPart) {
+  WM_HWIN w = makeWin(0, 0, 100, 100, 0, WM_CF_SHOW, 1);
+  WM_Exec();
+  struct Case {
+    GUI_RECT valid;
+    bool stillInvalid;
+    Rect left;
+  };
+  const Case cases[] = {
+      {{0, 0, 99, 99}, false, {}},
+      {{-5, -5, 200, 200}, false, {}},
+      {{0, 0, 29, 99}, true, {30, 0, 99, 99}},      // left strip
+      {{70, -1, 99, 120}, true, {0, 0, 69, 99}},    // right strip
+      {{0, 0, 99, 9}, true, {0, 10, 99, 99}},       // top strip
+      {{0, 90, 99, 99}, true, {0, 0, 99, 89}},      // bottom strip
+      {{40, 0, 59, 99}, true, {0, 0, 99, 99}},      // middle strip: both sides still invalid
+      {{0, 0, 49, 49}, true, {0, 0, 99, 99}},       // a corner
+  };
+  for (const Case &c : cases) {
+    WM_InvalidateWindow(w);
+    WM_ValidateRect(w, &c.valid);
+    EXPECT_EQ((WM_H2P(w)->Status & WM_SF_INVALID) != 0, c.stillInvalid) << toRect(c.valid);
+    if (c.stillInvalid) {
+      EXPECT_EQ(toRect(WM_H2P(w)->InvalidRect), c.left) << toRect(c.valid);
+    }
+    WM_ValidateWindow(w);
+  }
+  EXPECT_EQ(WM__NumInvalidWindows, 0);
+}
