@@ -408,6 +408,37 @@ TEST_F(WmTest, StaleHandlesReachNothing) {
   GUI_ALLOC_Free(other);
 }
 
+// A callback that deletes its own window while it is being deleted, or a child that deletes its
+// parent from its own deletion message, must not start the deletion over.
+TEST_F(WmTest, DeletionFromInsideADeletionIsIgnored) {
+  static int deletes;
+  deletes = 0;
+  auto cbSelf = [](WM_MESSAGE *pMsg) {
+    if (pMsg->MsgId == WM_DELETE) {
+      deletes++;
+      WM_DeleteWindow(pMsg->hWin);
+    }
+  };
+  auto cbParent = [](WM_MESSAGE *pMsg) {
+    if (pMsg->MsgId == WM_DELETE) {
+      deletes++;
+      WM_DeleteWindow(WM_H2P(pMsg->hWin)->hParent);
+    }
+  };
+  WM_HWIN self = WM_CreateWindow(0, 0, 10, 10, WM_CF_SHOW, cbSelf, 0);
+  WM_DeleteWindow(self);
+  EXPECT_EQ(deletes, 1);
+  EXPECT_FALSE(WM_IsWindow(self));
+
+  deletes = 0;
+  WM_HWIN p = WM_CreateWindow(0, 0, 10, 10, WM_CF_SHOW, cbSelf, 0);
+  WM_HWIN c1 = WM_CreateWindowAsChild(0, 0, 5, 5, p, WM_CF_SHOW, cbParent, 0);
+  WM_HWIN c2 = WM_CreateWindowAsChild(5, 5, 5, 5, p, WM_CF_SHOW, cbParent, 0);
+  WM_DeleteWindow(c1);   // c1 deletes p, which deletes c2 (whose own attempt is ignored)
+  EXPECT_EQ(deletes, 3);
+  for (WM_HWIN h : {p, c1, c2}) EXPECT_FALSE(WM_IsWindow(h)) << h;
+}
+
 // The paint pass restores the context it saved; when the callback deleted the window that was
 // active, the desktop becomes active instead of the stale handle.
 TEST_F(WmTest, PaintPassDoesNotRestoreADeletedActiveWindow) {

@@ -3,7 +3,10 @@
 #include "GUI_Protected.h"
 #include "WM_Intern.h"
 
-void WM__InvalidateRectRaw(WM_HWIN hWin, const GUI_RECT *r) {
+namespace {
+
+// One window, rectangle already in its coordinates and inside it; no passing on.
+void _InvalidateRectRaw(WM_HWIN hWin, const GUI_RECT *r) {
   WM_Obj *pWin = WM_H2P(hWin);
   if (pWin->Status & WM_SF_INVALID) {
     GUI_MergeRect(&pWin->InvalidRect, &pWin->InvalidRect, r);
@@ -14,7 +17,32 @@ void WM__InvalidateRectRaw(WM_HWIN hWin, const GUI_RECT *r) {
   }
 }
 
-namespace {
+void _InvalidateRect(WM_HWIN hWin, const GUI_RECT *pRect) {
+  WM_Obj *pWin = WM_H2P(hWin);
+  GUI_RECT r;
+  WM__GetClientRectWin(pWin, &r);
+  if (pRect) {
+    GUI__IntersectRect(&r, pRect);
+  }
+  if (!WM__RectIsNZ(&r)) {
+    return;
+  }
+  _InvalidateRectRaw(hWin, &r);
+  if (!(pWin->Status & WM_SF_HASTRANS)) {
+    return;
+  }
+  // A transparent window shows what lies below: the windows painted before it repaint too.
+  NextDrawWin = 0;
+  WM__Client2Screen(pWin, &r);
+  for (WM_HWIN h = WM__FirstWin; h && h != hWin; h = WM_H2P(h)->hNextLin) {
+    WM_Obj *p = WM_H2P(h);
+    GUI_RECT rPart;
+    if (GUI__IntersectRects(&rPart, &r, &p->Rect)) {
+      WM__Screen2Client(p, &rPart);
+      _InvalidateRectRaw(h, &rPart);
+    }
+  }
+}
 
 // The paint message points at a copy of the invalid rectangle: painting may allocate (memory
 // devices) and move the window's block, which would leave a pointer into it dangling.
@@ -82,32 +110,8 @@ extern "C" {
 /* Invalidation */
 
 void WM_InvalidateRect(WM_HWIN hWin, const GUI_RECT *pRect) {
-  if (!WM__IsWindow(hWin)) {
-    return;
-  }
-  WM_Obj *pWin = WM_H2P(hWin);
-  GUI_RECT r;
-  WM__GetClientRectWin(pWin, &r);
-  if (pRect) {
-    GUI__IntersectRect(&r, pRect);
-  }
-  if (!WM__RectIsNZ(&r)) {
-    return;
-  }
-  WM__InvalidateRectRaw(hWin, &r);
-  if (!(pWin->Status & WM_SF_HASTRANS)) {
-    return;
-  }
-  // A transparent window shows what lies below: the windows painted before it repaint too.
-  NextDrawWin = 0;
-  WM__Client2Screen(pWin, &r);
-  for (WM_HWIN h = WM__FirstWin; h && h != hWin; h = WM_H2P(h)->hNextLin) {
-    WM_Obj *p = WM_H2P(h);
-    GUI_RECT rPart;
-    if (GUI__IntersectRects(&rPart, &r, &p->Rect)) {
-      WM__Screen2Client(p, &rPart);
-      WM__InvalidateRectRaw(h, &rPart);
-    }
+  if (WM__IsWindow(hWin)) {
+    _InvalidateRect(hWin, pRect);
   }
 }
 
@@ -135,7 +139,7 @@ void WM_InvalidateArea(const GUI_RECT *pRect) {
     GUI_RECT r;
     if (GUI__IntersectRects(&r, pRect, &p->Rect)) {
       WM__Screen2Client(p, &r);
-      WM_InvalidateRect(h, &r);
+      _InvalidateRect(h, &r);
     }
   }
 }
