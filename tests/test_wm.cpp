@@ -620,3 +620,46 @@ TEST_F(WmTest, ValidatingARectangleNeverDropsAnInvalidPart) {
   }
   EXPECT_EQ(WM__NumInvalidWindows, 0);
 }
+
+// With the heap full, creation returns 0 and changes nothing: no window, no message beyond the
+// parent's size query.
+TEST_F(WmTest, CreationFailsCleanlyWhenTheHeapIsFull) {
+  WM_HWIN p = makeWin(0, 0, 50, 50, 0, WM_CF_SHOW, 1);
+  WM_Exec();
+  std::vector<GUI_HMEM> fillers;
+  const int unit = 1 << GUI_BLOCK_ALIGN;
+  while (GUI_ALLOC_GetNumFreeBytes() - unit >= unit) {
+    GUI_HMEM f = GUI_ALLOC_Alloc(std::min(1000, (GUI_ALLOC_GetNumFreeBytes() - unit) & ~(unit - 1)));
+    ASSERT_NE(f, 0);
+    fillers.push_back(f);
+  }
+  events.clear();
+  U16 windows = WM__NumWindows;
+  std::vector<WM_HWIN> list = linList();
+  EXPECT_EQ(makeWin(0, 0, 10, 10, p, WM_CF_SHOW, 2), 0);
+  EXPECT_EQ(WM__NumWindows, windows);
+  EXPECT_EQ(linList(), list);
+  EXPECT_TRUE(children(p).empty());
+  EXPECT_EQ(events, (std::vector<Event>{{p, WM_GETCLIENTRECT_ABS, {}}}));
+  EXPECT_EQ(WM__NumInvalidWindows, 0);
+  for (GUI_HMEM f : fillers) GUI_ALLOC_Free(f);
+}
+
+// At most 201 rectangles per iteration: two rows of 100 one-pixel children split the parent into
+// 101 + 1 + 101 rectangles, and the last two are not drawn.
+TEST_F(WmTest, AnIterationDeliversAtMost201Rectangles) {
+  WM_HWIN p = WM_CreateWindow(0, 0, 201, 3, WM_CF_SHOW, nullptr, 0);
+  for (int row = 0; row < 3; row += 2)
+    for (int i = 0; i < 100; i++) ASSERT_NE(WM_CreateWindowAsChild(1 + 2 * i, row, 1, 1, p, WM_CF_SHOW, nullptr, 0), 0);
+  std::vector<Rect> rects = visibleRects(p);
+  ASSERT_EQ(rects.size(), 201u);
+  EXPECT_EQ(rects[100], (Rect{200, 0, 200, 0}));
+  EXPECT_EQ(rects[101], (Rect{0, 1, 200, 1}));
+  EXPECT_EQ(rects[200], (Rect{196, 2, 196, 2}));
+  GUI_SetBkColorIndex(5);
+  GUI_Clear();
+  EXPECT_EQ(region(194, 0, 7, 3), picture({
+      "5.5.5.5",
+      "5555555",
+      "5.5...."}));   // 198 and 200 would be rectangles 202 and 203
+}
