@@ -1,5 +1,6 @@
 // Draws one named piece of work once, with callgrind collecting only while it draws:
 //   valgrind --tool=callgrind --collect-atstart=no orvane_frame_count NAME
+#include "FontScenes.h"
 #include "Scenes.h"
 
 #include <valgrind/callgrind.h>
@@ -19,6 +20,8 @@ const bench::Work kWork[] = {
     {"bitmap1/fast", nullptr, Fast::Rows1bpp},      {"bitmap1/reference", nullptr, Ref::Rows1bpp},
     {"bitmap8/fast", nullptr, Fast::Rows8bpp},      {"bitmap8/reference", nullptr, Ref::Rows8bpp},
     {"S1", nullptr, bench::SceneS1},                {"S4", nullptr, bench::SceneS4},
+    {"text8x16", nullptr, bench::SceneS3Glyphs},    {"text16B", nullptr, bench::Text16B},
+    {"textHZK16", nullptr, bench::TextHZK16},
 };
 
 }  // namespace
