@@ -154,6 +154,46 @@ U8 GUI_GetPenSize(void);
 U8 GUI_GetPenShape(void);
 U8 GUI_GetLineStyle(void);
 
+/* 2D graphics: pixels, lines, rectangles and pen moves (window coordinates) */
+void GUI_DrawPixel(int x, int y);
+void GUI_DrawPoint(int x, int y);
+void GUI_DrawHLine(int y, int x0, int x1);
+void GUI_DrawVLine(int x, int y0, int y1);
+void GUI_DrawLine(int x0, int y0, int x1, int y1);
+void GUI_DrawLineTo(int x, int y);
+void GUI_DrawLineRel(int dx, int dy);
+void GUI_MoveTo(int x, int y);
+void GUI_MoveRel(int dx, int dy);
+void GUI_DrawPolyLine(const GUI_POINT *pPoints, int NumPoints, int x0, int y0);
+void GUI_DrawRect(int x0, int y0, int x1, int y1);
+void GUI_DrawRectEx(const GUI_RECT *pRect);
+void GUI_FillRect(int x0, int y0, int x1, int y1);
+void GUI_FillRectEx(const GUI_RECT *pRect);
+void GUI_InvertRect(int x0, int y0, int x1, int y1);
+void GUI_DrawFocusRect(const GUI_RECT *pRect, int Dist);
+
+/* 2D graphics: integer trigonometry, 4096 units a turn, results scaled by 1024 */
+int GUI_sin(int Angle);
+int GUI_cos(int Angle);
+
+/* 2D graphics: polygon transformations */
+void GUI_EnlargePolygon(GUI_POINT *pDest, const GUI_POINT *pSrc, int NumPoints, int Len);
+void GUI_MagnifyPolygon(GUI_POINT *pDest, const GUI_POINT *pSrc, int NumPoints, int Mag);
+void GUI_RotatePolygon(GUI_POINT *pDest, const GUI_POINT *pSrc, int NumPoints, float Angle);
+
+/* 2D graphics: circles, ellipses, arcs (angles in degrees, counter-clockwise from east) and pies */
+void GUI_DrawCircle(int x0, int y0, int r);
+void GUI_FillCircle(int x0, int y0, int r);
+void GUI_DrawEllipse(int x0, int y0, int rx, int ry);
+void GUI_FillEllipse(int x0, int y0, int rx, int ry);
+void GUI_DrawArc(int x0, int y0, int rx, int ry, int a0, int a1);
+void GUI_DrawPie(int x0, int y0, int r, int a0, int a1);
+
+/* 2D graphics: polygons and graphs */
+void GUI_FillPolygon(const GUI_POINT *pPoints, int NumPoints, int x0, int y0);
+void GUI_DrawPolygon(const GUI_POINT *pPoints, int NumPoints, int x0, int y0);
+void GUI_DrawGraph(const I16 *paY, int NumPoints, int x0, int y0);
+
 /* Text attributes and cursor */
 const GUI_FONT *GUI_SetFont(const GUI_FONT *pNewFont);
 int  GUI_SetTextAlign(int Align);
@@ -253,6 +293,22 @@ extern const GUI_FONT GUI_Font32B_ASCII, GUI_Font32B_1;
 extern const GUI_FONT GUI_FontComic18B_ASCII, GUI_FontComic18B_1;
 extern const GUI_FONT GUI_FontComic24B_ASCII, GUI_FontComic24B_1;
 extern const GUI_FONT GUI_FontD32;
+
+/* Handle heap: every run-time object is a block named by a GUI_HMEM; blocks may move on allocation */
+GUI_HMEM GUI_ALLOC_Alloc(int size);
+void     GUI_ALLOC_Free(GUI_HMEM hMem);
+void     GUI_ALLOC_FreePtr(GUI_HMEM *ph);
+void    *GUI_ALLOC_h2p(GUI_HMEM hMem);
+int      GUI_ALLOC_GetNumFreeBytes(void);
+int      GUI_ALLOC_GetMaxSize(void);
+int      GUI_GetUsedMem(void);
+void     GUI_ALLOC_Init(void);
+
+#define GUI_ALLOC_ALLOC(size)    GUI_ALLOC_Alloc(size)
+#define GUI_ALLOC_H2P(h)         GUI_ALLOC_h2p(h)
+#define GUI_ALLOC_FREE(handle)   GUI_ALLOC_Free(handle)
+#define GUI_ALLOC_LOCK(handle)   GUI_ALLOC_h2p(handle)
+#define GUI_ALLOC_UNLOCK(handle)
 
 /* Window manager entry points the core relies on */
 void    WM_Init(void);

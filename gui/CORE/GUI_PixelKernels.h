@@ -8,6 +8,17 @@
 
 namespace GUI_Kernel {
 
+// Stores Value into n consecutive words, eight at a time: a fill costs little more than one
+// store per word, on the board as on the host.
+inline void fillWords(U32 *p, int n, U32 Value) {
+  U32 *const pEnd = p + n;
+  for (; pEnd - p >= 8; p += 8) {
+    p[0] = Value; p[1] = Value; p[2] = Value; p[3] = Value;
+    p[4] = Value; p[5] = Value; p[6] = Value; p[7] = Value;
+  }
+  while (p < pEnd) *p++ = Value;
+}
+
 // Pixels of Bpp bits packed into 32-bit words, the leftmost pixel in the most significant bits.
 template <int Bpp>
 struct Packed32 {
@@ -41,22 +52,28 @@ struct Packed32 {
   }
 
   // Applies f(word, mask) to the words covering pixels x0..x1: the edge words with the mask of
-  // their covered pixels, the words between them whole.
+  // their covered pixels, the words between them whole. fWhole(p, n), where given, does the
+  // whole words in one go.
   template <class F>
   static void forRun(U32 *pLine, int x0, int x1, F f) {
+    forRun(pLine, x0, x1, f, [f](U32 *p, int n) { for (int i = 0; i < n; i++) f(p[i], ~0u); });
+  }
+  template <class F, class FWhole>
+  static void forRun(U32 *pLine, int x0, int x1, F f, FWhole fWhole) {
     int w0 = x0 / kPerWord, w1 = x1 / kPerWord;
     if (w0 == w1) {
       f(pLine[w0], spanMask(x0 % kPerWord, x1 % kPerWord));
       return;
     }
     f(pLine[w0], spanMask(x0 % kPerWord, kPerWord - 1));
-    for (int w = w0 + 1; w < w1; w++) f(pLine[w], ~0u);
+    fWhole(pLine + w0 + 1, w1 - w0 - 1);
     f(pLine[w1], spanMask(0, x1 % kPerWord));
   }
 
   static void fillRun(U32 *pLine, int x0, int x1, unsigned Index) {
     const U32 Pattern = replicate(Index);
-    forRun(pLine, x0, x1, [Pattern](U32 &w, U32 m) { w = (w & ~m) | (Pattern & m); });
+    forRun(pLine, x0, x1, [Pattern](U32 &w, U32 m) { w = (w & ~m) | (Pattern & m); },
+           [Pattern](U32 *p, int n) { fillWords(p, n, Pattern); });
   }
 
   // Inverting every bit of a pixel gives kMaxIndex - index.

@@ -10,7 +10,6 @@
 #include "44b.h"
 #include "44blib.h"
 
-#include <string.h>
 
 namespace {
 
@@ -202,12 +201,15 @@ void LCD_L0_DrawHLine(int x0, int y, int x1) {
 void LCD_L0_DrawVLine(int x, int y0, int y1) {
   if (y0 < 0) y0 = 0;
   if (y1 > LCD_YSIZE - 1) y1 = LCD_YSIZE - 1;
-  if (!frameBuffer16 || (unsigned)x >= LCD_XSIZE) return;
+  if (!frameBuffer16 || (unsigned)x >= LCD_XSIZE || y1 < y0) return;
   const U32 m = Fb::spanMask(x % Fb::kPerWord, x % Fb::kPerWord);
-  const U32 Value = _IsXor() ? m : Fb::replicate(_Fg()) & m;
   U32 *pWord = _Line(y0) + x / Fb::kPerWord;
-  for (int y = y0; y <= y1; y++, pWord += kWordsPerLine) {
-    *pWord = _IsXor() ? *pWord ^ m : (*pWord & ~m) | Value;
+  U32 *const pEnd = pWord + (y1 - y0 + 1) * kWordsPerLine;
+  if (_IsXor()) {
+    for (; pWord < pEnd; pWord += kWordsPerLine) *pWord ^= m;
+  } else {
+    const U32 Value = Fb::replicate(_Fg()) & m;
+    for (; pWord < pEnd; pWord += kWordsPerLine) *pWord = (*pWord & ~m) | Value;
   }
 }
 
@@ -224,7 +226,7 @@ void LCD_L0_FillRect(int x0, int y0, int x1, int y1) {
     if (_IsXor()) {
       for (int i = 0; i < NumWords; i++) p[i] ^= ~0u;
     } else {
-      memset(p, (int)(Fb::replicate(_Fg()) & 0xFF), (size_t)NumWords * 4);   // every byte alike
+      GUI_Kernel::fillWords(p, NumWords, Fb::replicate(_Fg()));
     }
     return;
   }
