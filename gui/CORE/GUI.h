@@ -166,8 +166,93 @@ char GUI_GotoY(int y);
 /* Number formatting into a caller's buffer */
 void GUI_AddHex(U32 v, U8 Len, char **ps);
 
-/* Fonts */
-extern const GUI_FONT GUI_Font6x8;
+/* Fonts: the type tables, the metric queries and the built-in catalogue */
+void GUIMONO_DispChar(U16 c);
+int  GUIMONO_GetCharDistX(U16 c);
+void GUIMONO_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi);
+U8   GUIMONO_IsInFont(const GUI_FONT *pFont, U16 c);
+void GUIPROP_DispChar(U16 c);
+int  GUIPROP_GetCharDistX(U16 c);
+void GUIPROP_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi);
+U8   GUIPROP_IsInFont(const GUI_FONT *pFont, U16 c);
+const GUI_FONT_PROP *GUIPROP_FindChar(const GUI_FONT_PROP *pProp, U16 c);
+void GUIPROPAA_DispChar(U16 c);
+int  GUIPROPAA_GetCharDistX(U16 c);
+void GUIPROPAA_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi);
+U8   GUIPROPAA_IsInFont(const GUI_FONT *pFont, U16 c);
+void GUIPROP_AA2_DispChar(U16 c);
+int  GUIPROP_AA2_GetCharDistX(U16 c);
+void GUIPROP_AA2_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi);
+U8   GUIPROP_AA2_IsInFont(const GUI_FONT *pFont, U16 c);
+void GUIPROP_AA4_DispChar(U16 c);
+int  GUIPROP_AA4_GetCharDistX(U16 c);
+void GUIPROP_AA4_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi);
+U8   GUIPROP_AA4_IsInFont(const GUI_FONT *pFont, U16 c);
+extern const tGUI_ENC_APIList GUI_ENC_APIList_SJIS;
+
+#define GUI_FONTTYPE_MONO \
+  GUIMONO_DispChar, GUIMONO_GetCharDistX, GUIMONO_GetFontInfo, GUIMONO_IsInFont, (const tGUI_ENC_APIList *)0
+#define GUI_FONTTYPE_PROP \
+  GUIPROP_DispChar, GUIPROP_GetCharDistX, GUIPROP_GetFontInfo, GUIPROP_IsInFont, (const tGUI_ENC_APIList *)0
+#define GUI_FONTTYPE_PROP_SJIS \
+  GUIPROP_DispChar, GUIPROP_GetCharDistX, GUIPROP_GetFontInfo, GUIPROP_IsInFont, &GUI_ENC_APIList_SJIS
+#define GUI_FONTTYPE_PROPAA \
+  GUIPROPAA_DispChar, GUIPROPAA_GetCharDistX, GUIPROPAA_GetFontInfo, GUIPROPAA_IsInFont, (const tGUI_ENC_APIList *)0
+#define GUI_FONTTYPE_PROP_AA2 \
+  GUIPROP_AA2_DispChar, GUIPROP_AA2_GetCharDistX, GUIPROP_AA2_GetFontInfo, GUIPROP_AA2_IsInFont, \
+  (const tGUI_ENC_APIList *)0
+#define GUI_FONTTYPE_PROP_AA2_SJIS \
+  GUIPROP_AA2_DispChar, GUIPROP_AA2_GetCharDistX, GUIPROP_AA2_GetFontInfo, GUIPROP_AA2_IsInFont, \
+  &GUI_ENC_APIList_SJIS
+#define GUI_FONTTYPE_PROP_AA4 \
+  GUIPROP_AA4_DispChar, GUIPROP_AA4_GetCharDistX, GUIPROP_AA4_GetFontInfo, GUIPROP_AA4_IsInFont, \
+  (const tGUI_ENC_APIList *)0
+#define GUI_FONTTYPE_PROP_AA4_SJIS \
+  GUIPROP_AA4_DispChar, GUIPROP_AA4_GetCharDistX, GUIPROP_AA4_GetFontInfo, GUIPROP_AA4_IsInFont, \
+  &GUI_ENC_APIList_SJIS
+
+/* The board flash holds the 16x16 GB2312 glyph table at this bus address */
+#define GUI_HZK16_ADDR  0x00100000u
+#define GUI_HZK16_BYTES (94u * 94u * 32u)
+
+const GUI_FONT *GUI_GetFont(void);
+void GUI_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi);
+U8   GUI_IsInFont(const GUI_FONT *pFont, U16 c);
+int  GUI_GetCharDistX(U16 c);
+int  GUI_GetFontDistY(void);
+int  GUI_GetFontSizeY(void);
+int  GUI__GetFontSizeY(void);
+int  GUI_GetYSizeOfFont(const GUI_FONT *pFont);
+int  GUI_GetYDistOfFont(const GUI_FONT *pFont);
+int  GUI_GetFontSizeYOf(const GUI_FONT *pFont);
+
+extern const GUI_FONT GUI_Font4x6;
+extern const GUI_FONT GUI_Font6x8, GUI_Font6x9;
+extern const GUI_FONT GUI_Font8x8, GUI_Font8x9;
+extern const GUI_FONT GUI_Font8x16, GUI_Font8x17, GUI_Font8x18;
+extern const GUI_FONT GUI_Font8x16x1x2, GUI_Font8x16x2x2, GUI_Font8x16x3x3;
+extern const GUI_FONT GUI_FontD24x32;
+extern const GUI_FONT GUI_Font_HZK16;
+extern const GUI_FONT GUI_Font8_ASCII, GUI_Font8_1;
+extern const GUI_FONT GUI_Font8x10_ASCII, GUI_Font8x12_ASCII;
+extern const GUI_FONT GUI_Font8x13_ASCII, GUI_Font8x13_1, GUI_Font8x13;
+extern const GUI_FONT GUI_Font8x15B_ASCII, GUI_Font8x15B_1, GUI_Font8x15B;
+extern const GUI_FONT GUI_Font10S_ASCII, GUI_Font10S_1;
+extern const GUI_FONT GUI_Font10_ASCII, GUI_Font10_1;
+extern const GUI_FONT GUI_Font13_ASCII, GUI_Font13_1;
+extern const GUI_FONT GUI_Font13B_ASCII, GUI_Font13B_1;
+extern const GUI_FONT GUI_Font13H_ASCII, GUI_Font13H_1;
+extern const GUI_FONT GUI_Font13HB_ASCII, GUI_Font13HB_1;
+extern const GUI_FONT GUI_Font16_ASCII, GUI_Font16_1;
+extern const GUI_FONT GUI_Font16_HK, GUI_Font16_1HK;
+extern const GUI_FONT GUI_Font16B_ASCII, GUI_Font16B_1;
+extern const GUI_FONT GUI_Font24_ASCII, GUI_Font24_1;
+extern const GUI_FONT GUI_Font24B_ASCII, GUI_Font24B_1;
+extern const GUI_FONT GUI_Font32_ASCII, GUI_Font32_1;
+extern const GUI_FONT GUI_Font32B_ASCII, GUI_Font32B_1;
+extern const GUI_FONT GUI_FontComic18B_ASCII, GUI_FontComic18B_1;
+extern const GUI_FONT GUI_FontComic24B_ASCII, GUI_FontComic24B_1;
+extern const GUI_FONT GUI_FontD32;
 
 /* Window manager entry points the core relies on */
 void    WM_Init(void);
