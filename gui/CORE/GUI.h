@@ -254,6 +254,22 @@ extern const GUI_FONT GUI_FontComic18B_ASCII, GUI_FontComic18B_1;
 extern const GUI_FONT GUI_FontComic24B_ASCII, GUI_FontComic24B_1;
 extern const GUI_FONT GUI_FontD32;
 
+/* Handle heap: every run-time object is a block named by a GUI_HMEM; blocks may move on allocation */
+GUI_HMEM GUI_ALLOC_Alloc(int size);
+void     GUI_ALLOC_Free(GUI_HMEM hMem);
+void     GUI_ALLOC_FreePtr(GUI_HMEM *ph);
+void    *GUI_ALLOC_h2p(GUI_HMEM hMem);
+int      GUI_ALLOC_GetNumFreeBytes(void);
+int      GUI_ALLOC_GetMaxSize(void);
+int      GUI_GetUsedMem(void);
+void     GUI_ALLOC_Init(void);
+
+#define GUI_ALLOC_ALLOC(size)    GUI_ALLOC_Alloc(size)
+#define GUI_ALLOC_H2P(h)         GUI_ALLOC_h2p(h)
+#define GUI_ALLOC_FREE(handle)   GUI_ALLOC_Free(handle)
+#define GUI_ALLOC_LOCK(handle)   GUI_ALLOC_h2p(handle)
+#define GUI_ALLOC_UNLOCK(handle)
+
 /* Window manager entry points the core relies on */
 void    WM_Init(void);
 void    WM_Activate(void);
