@@ -6,6 +6,7 @@
 #include "Schedule.h"
 #include "Window.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -74,6 +75,21 @@ class Run : public ScheduleActions {
 };
 
 
+// Ctrl-C in a headless run: the next time hook closes the files and exits as the signal would.
+// A second signal, with time standing still, ends the program at once.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void onStopSignal(int sig) { stopSignal = sig; }
+
+void catchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = onStopSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
 void onSerial(char c, void *ctx) {
   Run &run = *static_cast<Run *>(ctx);
   if (run.serialFile) std::fputc(c, run.serialFile);
@@ -86,6 +102,7 @@ void onSerial(char c, void *ctx) {
 
 void onTime(uint64_t nowNs, void *ctx) {
   Run &run = *static_cast<Run *>(ctx);
+  if (stopSignal) run.finish(128 + stopSignal);
   switch (run.schedule.advance(nowNs, run)) {
     case Schedule::Step::Failed:
       std::fprintf(stderr, "%s: %s\n", run.program.c_str(), run.schedule.error().c_str());
@@ -135,6 +152,7 @@ int runSimulator(int argc, char **argv) {
     run.window = Window::open(options.scale, why);
     if (!run.window) std::fprintf(stderr, "%s: running headless: %s\n", run.program.c_str(), why.c_str());
   }
+  if (!run.window) catchStopSignals();   // the window turns Ctrl-C into closing it
   run.schedule = Schedule(std::move(events), options);
   setSerialSink(0, onSerial, &run);
   setTimeHook(onTime, &run);

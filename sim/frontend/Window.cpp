@@ -21,8 +21,6 @@ namespace sim::frontend {
 
 namespace {
 
-constexpr uint32_t kPDATC = 0x01d20014;    // LEDs on bits 1..3, as Led_Display writes them
-constexpr uint32_t kPDATE = 0x01d2002c;    // beeper on bit 5, high = on
 constexpr uint64_t kFrameNs = 16'666'667;  // 60 frames a second
 constexpr uint64_t kPollNs = 4'000'000;    // input is looked at every 4 ms of wall time
 constexpr uint64_t kMaxLagNs = 100'000'000;   // a program slower than real time is not made to catch up
@@ -220,12 +218,12 @@ class SdlWindow : public Window {
         }
       }
     }
-    const uint32_t portC = Chip::get().reg(kPDATC);
+    const int lit = sim::leds();
     for (int i = 0; i < 3; i++) {
-      bool on = portC & (2u << i);
+      bool on = lit & (1 << i);
       fill(led(i), on ? 255 : 70, on ? 40 : 20, on ? 40 : 20);
     }
-    bool beeping = Chip::get().reg(kPDATE) & (1u << 5);
+    bool beeping = sim::beeperOn();
     fill(kBeeper, beeping ? 255 : 70, beeping ? 210 : 60, beeping ? 0 : 20);
     SDL_RenderPresent(renderer_);
   }
