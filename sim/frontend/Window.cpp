@@ -24,8 +24,9 @@ namespace {
 constexpr uint64_t kFrameNs = 16'666'667;  // 60 frames a second
 constexpr uint64_t kPollNs = 4'000'000;    // input is looked at every 4 ms of wall time
 constexpr uint64_t kMaxLagNs = 100'000'000;   // a program slower than real time is not made to catch up
-// Timer 3 samples the pen every 80 ms. The jitter changes once a period, so that two successive
-// samples of a pen held still differ by a pixel, as on a real resistive panel.
+// Timer 3 samples the pen every 80 ms. The jitter flips whenever a sampling period has begun
+// since the last flip, so that successive samples of a pen held still differ by a pixel, as on
+// a real resistive panel.
 constexpr uint64_t kTouchSamplePeriodNs = 80'000'000;
 
 // The strip below the LCD, in LCD pixels (times the scale on screen).
@@ -98,8 +99,17 @@ class SdlWindow : public Window {
     }
     if (penDown_) {
       // Jitter along x, inwards at the right edge.
-      int j = (int)(nowNs / kTouchSamplePeriodNs % 2);
-      sim::setPen(penX_ + (penX_ == kPanelWidth - 1 ? -j : j), penY_);
+      if (nowNs / kTouchSamplePeriodNs != jitterPeriod_) {
+        jitterPeriod_ = nowNs / kTouchSamplePeriodNs;
+        jitter_ ^= 1;
+      }
+      int x = penX_ + (penX_ == kPanelWidth - 1 ? -jitter_ : jitter_);
+      if (!penSent_ || x != sentX_ || penY_ != sentY_) {
+        sim::setPen(x, penY_);
+        penSent_ = true;
+        sentX_ = x;
+        sentY_ = penY_;
+      }
     }
     if (wall - lastFrame_ >= kFrameNs) {
       lastFrame_ = wall;
@@ -131,8 +141,8 @@ class SdlWindow : public Window {
           break;
         case SDL_MOUSEBUTTONUP:
           if (e.button.button == SDL_BUTTON_LEFT) {
-            if (penDown_) sim::penUp();
-            penDown_ = false;
+            if (penSent_) sim::penUp();
+            penDown_ = penSent_ = false;
             buttonKey_ = 0;
           }
           break;
@@ -239,6 +249,10 @@ class SdlWindow : public Window {
   unsigned keyboardKeys_ = 0, buttonKey_ = 0, scriptKeys_ = 0;
   bool penDown_ = false;
   int penX_ = 0, penY_ = 0;
+  int jitter_ = 0;
+  bool penSent_ = false;   // the board has the pen down at sentX_, sentY_
+  int sentX_ = 0, sentY_ = 0;
+  uint64_t jitterPeriod_ = 0;
 };
 
 }  // namespace
