@@ -63,7 +63,7 @@ class Run : public ScheduleActions {
 
   [[noreturn]] void finish(int status) {
     window.reset();
-    bool ok = !serialFile || std::fclose(serialFile) == 0;
+    bool ok = !serialFile || (!std::ferror(serialFile) & (std::fclose(serialFile) == 0));
     serialFile = nullptr;
     std::fflush(stdout);
     if (!ok && status == 0) {
@@ -73,7 +73,6 @@ class Run : public ScheduleActions {
     std::exit(status);
   }
 };
-
 
 // Ctrl-C in a headless run: the next time hook closes the files and exits as the signal would.
 // A second signal, with time standing still, ends the program at once.
