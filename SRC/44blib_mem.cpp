@@ -46,6 +46,18 @@ void Delay(int time) {
 #endif
 }
 
+void Board_Spin(int turns) {
+  if (turns <= 0) {
+    return;
+  }
+#ifdef ORVANE_SIM
+  sim_spend_cycles((unsigned long long)turns * (DELAY_CYCLES_PER_UNIT / DELAY_LOOP_TURNS));
+#else
+  for (volatile int i = 0; i < turns; i++) {
+  }
+#endif
+}
+
 void *Board_malloc(unsigned nbyte) {
   if (!mallocPt) {
     mallocPt = (_AreaStart() + 3) & ~3u;
