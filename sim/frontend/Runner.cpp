@@ -148,7 +148,7 @@ int runSimulator(int argc, char **argv) {
   }
   if (!options.headless) {
     std::string why;
-    run.window = Window::open(options.scale, why);
+    run.window = Window::open("Orvane: " + run.program, options.scale, why);
     if (!run.window) std::fprintf(stderr, "%s: running headless: %s\n", run.program.c_str(), why.c_str());
   }
   if (!run.window) catchStopSignals();   // the window turns Ctrl-C into closing it

@@ -257,7 +257,7 @@ class SdlWindow : public Window {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(int scale, std::string &why) {
+std::unique_ptr<Window> Window::open(const std::string &title, int scale, std::string &why) {
   const char *x11 = std::getenv("DISPLAY"), *wayland = std::getenv("WAYLAND_DISPLAY");
   if ((!x11 || !*x11) && (!wayland || !*wayland)) {
     why = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
@@ -269,7 +269,7 @@ std::unique_ptr<Window> Window::open(int scale, std::string &why) {
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_Window *window = SDL_CreateWindow("Orvane", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+  SDL_Window *window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                         kPanelWidth * scale, (kPanelHeight + kStripHeight) * scale, 0);
   SDL_Renderer *renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   SDL_Texture *texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -291,7 +291,7 @@ std::unique_ptr<Window> Window::open(int scale, std::string &why) {
 
 namespace sim::frontend {
 
-std::unique_ptr<Window> Window::open(int, std::string &why) {
+std::unique_ptr<Window> Window::open(const std::string &, int, std::string &why) {
   why = "this build has no window (SDL2 was not found)";
   return nullptr;
 }

@@ -11,7 +11,7 @@ namespace sim::frontend {
 class Window {
  public:
   // Null, with the reason in `why`, where there is no display or SDL cannot open a window.
-  static std::unique_ptr<Window> open(int scale, std::string &why);
+  static std::unique_ptr<Window> open(const std::string &title, int scale, std::string &why);
   virtual ~Window() = default;
 
   // Called from the time hook: sleeps while virtual time is ahead of the wall clock, handles
