@@ -5,6 +5,7 @@
 #include "Board.h"
 #include "Chip.h"
 #include "LcdController.h"
+#include "Pacing.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -23,11 +24,6 @@ namespace {
 
 constexpr uint64_t kFrameNs = 16'666'667;  // 60 frames a second
 constexpr uint64_t kPollNs = 4'000'000;    // input is looked at every 4 ms of wall time
-constexpr uint64_t kMaxLagNs = 100'000'000;   // a program slower than real time is not made to catch up
-// Timer 3 samples the pen every 80 ms. The jitter flips whenever a sampling period has begun
-// since the last flip, so that successive samples of a pen held still differ by a pixel, as on
-// a real resistive panel.
-constexpr uint64_t kTouchSamplePeriodNs = 80'000'000;
 
 // The strip below the LCD, in LCD pixels (times the scale on screen).
 constexpr int kStripHeight = 32;
@@ -68,18 +64,8 @@ class SdlWindow : public Window {
   bool pump(uint64_t nowNs, unsigned scriptKeys) override {
     scriptKeys_ = scriptKeys;
     uint64_t wall = wallNs();
-    if (!started_) {
-      started_ = true;
-      wallBase_ = wall;
-      virtualBase_ = nowNs;
-    }
-    const uint64_t virtualElapsed = nowNs - virtualBase_;
-    if (wall - wallBase_ > virtualElapsed + kMaxLagNs) {
-      wallBase_ = wall - virtualElapsed - kMaxLagNs;
-    }
     // Sleep in short steps so that the window stays responsive during a long delay.
-    while (open_ && wallBase_ + virtualElapsed > wall) {
-      uint64_t ahead = wallBase_ + virtualElapsed - wall;
+    for (uint64_t ahead; open_ && (ahead = pacer_.aheadNs(nowNs, wall)) > 0;) {
       std::this_thread::sleep_for(std::chrono::nanoseconds(ahead < kPollNs ? ahead : kPollNs));
       wall = wallNs();
       service(wall, nowNs);
@@ -98,12 +84,7 @@ class SdlWindow : public Window {
       pollTerminal();
     }
     if (penDown_) {
-      // Jitter along x, inwards at the right edge.
-      if (nowNs / kTouchSamplePeriodNs != jitterPeriod_) {
-        jitterPeriod_ = nowNs / kTouchSamplePeriodNs;
-        jitter_ ^= 1;
-      }
-      int x = penX_ + (penX_ == kPanelWidth - 1 ? -jitter_ : jitter_);
+      int x = jitter_.x(penX_, nowNs);
       if (!penSent_ || x != sentX_ || penY_ != sentY_) {
         sim::setPen(x, penY_);
         penSent_ = true;
@@ -243,16 +224,15 @@ class SdlWindow : public Window {
   SDL_Renderer *renderer_;
   SDL_Texture *texture_;
   bool open_ = true;
-  bool started_ = false;
   bool stdinOpen_ = true;
-  uint64_t wallBase_ = 0, virtualBase_ = 0, lastPoll_ = 0, lastFrame_ = 0;
+  Pacer pacer_;
+  uint64_t lastPoll_ = 0, lastFrame_ = 0;
   unsigned keyboardKeys_ = 0, buttonKey_ = 0, scriptKeys_ = 0;
   bool penDown_ = false;
   int penX_ = 0, penY_ = 0;
-  int jitter_ = 0;
+  PenJitter jitter_;
   bool penSent_ = false;   // the board has the pen down at sentX_, sentY_
   int sentX_ = 0, sentY_ = 0;
-  uint64_t jitterPeriod_ = 0;
 };
 
 }  // namespace
