@@ -102,10 +102,18 @@ void setKey(int key, bool down) {
 void setPen(int x, int y) { board().touch.setPen(x, y); }
 void penUp() { board().touch.penUp(); }
 
-int leds() { return (int)(board().ports.levels(Ports::C) >> kLedPins) & 7; }
-bool beeperOn() { return (board().ports.levels(Ports::E) >> kBeeperPin) & 1; }
+// What the pins show includes the program's last write.
+int leds() {
+  Chip::get().commit();
+  return (int)(board().ports.levels(Ports::C) >> kLedPins) & 7;
+}
+bool beeperOn() {
+  Chip::get().commit();
+  return (board().ports.levels(Ports::E) >> kBeeperPin) & 1;
+}
 
 void setSerialSink(int port, SerialSink sink, void *ctx) {
+  if (!sink) sink = toStdout;
   if (port == 0 || port == 1) (port ? board().uart1 : board().uart0).setSink(sink, ctx);
 }
 

@@ -18,7 +18,8 @@ void penUp();
 int leds();
 bool beeperOn();
 
-// Serial port 0: what the program sends goes to the sink (stdout until one is set);
+// Serial port 0: what the program sends goes to the sink (stdout until one is set; a null
+// sink sets stdout again);
 // receive() queues a character for the program to read.
 using SerialSink = void (*)(char c, void *ctx);
 void setSerialSink(int port, SerialSink sink, void *ctx);

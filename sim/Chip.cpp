@@ -71,7 +71,7 @@ void Chip::commit() {
   pending_ = false;
   uint32_t value = word(pendingAddr_);
   if (Peripheral *model = modelFor(pendingAddr_)) {
-    if (model->isWriteOnly(pendingAddr_) || value != pendingValue_) {
+    if (model->isWriteOnly(pendingAddr_) || model->isLatch(pendingAddr_) || value != pendingValue_) {
       model->onWrite(pendingAddr_, value);
     }
   }

@@ -31,6 +31,9 @@ class Peripheral {
   virtual bool claims(uint32_t wordAddr) const = 0;
   // Any access to a write-only register is a write (the value may equal the last one).
   virtual bool isWriteOnly(uint32_t) const { return false; }
+  // A data latch read back through its pins: rewriting the value just read cannot be told
+  // from a read, so every access counts as a write of the value left in the register.
+  virtual bool isLatch(uint32_t) const { return false; }
   virtual void onWrite(uint32_t, uint32_t) {}
   virtual uint32_t onRead(uint32_t, uint32_t stored) { return stored; }
   // Time has passed; nowNs is the virtual time in nanoseconds.

@@ -61,6 +61,7 @@ class Ports : public Peripheral {
   enum Port { A, B, C, D, E, F, G, kPorts };
   explicit Ports(Chip &chip) : chip_(chip) {}
   bool claims(uint32_t a) const override { return a >= 0x01d20000 && a < 0x01d20058; }
+  bool isLatch(uint32_t a) const override;
   void onWrite(uint32_t a, uint32_t v) override;
   uint32_t onRead(uint32_t a, uint32_t stored) override;
   void reset() override;

@@ -70,6 +70,13 @@ void Ports::notify(Port p) {
   if (listener_[p]) listener_[p]->pinsChanged(levels(p));
 }
 
+bool Ports::isLatch(uint32_t a) const {
+  for (const Layout &l : kLayout) {
+    if (a == l.pdat) return true;
+  }
+  return false;
+}
+
 uint32_t Ports::onRead(uint32_t a, uint32_t stored) {
   for (int p = 0; p < kPorts; p++) {
     if (a == kLayout[p].pdat) return levels((Port)p);

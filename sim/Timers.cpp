@@ -13,6 +13,7 @@ constexpr uint32_t kWTCON = 0x01d30000, kWTDAT = 0x01d30004, kWTCNT = 0x01d30008
 constexpr uint32_t kPLLCON = 0x01d80000, kCLKCON = 0x01d80004, kCLKSLOW = 0x01d80008;
 constexpr uint32_t kBitTimer[6] = {1u << 13, 1u << 12, 1u << 11, 1u << 10, 1u << 9, 1u << 8};
 constexpr uint32_t kBitWdt = 1u << 15;
+constexpr uint32_t kSleepBits = 0x5;   // rCLKCON: IDLE (bit 2) and STOP (bit 0)
 constexpr uint64_t kGiga = 1'000'000'000ull;
 
 // rTCON bits of each timer: start, manual update, auto-reload (timer 0 has its dead zone in
@@ -188,13 +189,13 @@ void ClockGen::applyClock() {
 void ClockGen::onWrite(uint32_t a, uint32_t v) {
   if (a == kPLLCON || a == kCLKSLOW) {
     applyClock();
-  } else if (a == kCLKCON && (v & 0xC)) {
+  } else if (a == kCLKCON && (v & kSleepBits)) {
     // IDLE or STOP: the CPU sleeps until an interrupt request; the chip clears the bits.
     const uint64_t before = ic_.requests();
     while (ic_.requests() == before) {
       chip_.spendCycles(chip_.cpuHz() / 1000);
     }
-    chip_.setReg(kCLKCON, v & ~0xCu);
+    chip_.setReg(kCLKCON, v & ~kSleepBits);
   }
 }
 
