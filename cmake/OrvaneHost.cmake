@@ -40,6 +40,9 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
 
+# Simulator front ends: the window and the headless runner
+add_subdirectory(${ORVANE_ROOT}/sim/frontend ${CMAKE_BINARY_DIR}/sim/frontend)
+
 add_subdirectory(${ORVANE_ROOT}/tools ${CMAKE_BINARY_DIR}/tools)
 if(ORVANE_BUILD_TESTS)
   enable_testing()
