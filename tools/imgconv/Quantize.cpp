@@ -218,7 +218,17 @@ Indexed quantize(const Image &image, const QuantizeOptions &options) {
   }
 
   // Floyd-Steinberg: each pixel's error goes 7/16 right, 3/16 down-left, 5/16 down, 1/16
-  // down-right; holes neither take nor pass on error.
+  // down-right; holes neither take nor pass on error. Targets are first held inside the range
+  // the palette spans: no mix of entries reaches beyond it, and the error of a colour outside
+  // would only pile up and spill into the next area.
+  int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+  for (size_t i = first; i < palette.size(); i++) {
+    const int c[3] = {redOf(palette[i]), greenOf(palette[i]), blueOf(palette[i])};
+    for (int k = 0; k < 3; k++) {
+      lo[k] = std::min(lo[k], c[k]);
+      hi[k] = std::max(hi[k], c[k]);
+    }
+  }
   std::vector<std::array<double, 3>> err(size_t(image.width + 2) * 2, {0, 0, 0});
   for (int y = 0; y < image.height; y++) {
     auto *cur = &err[size_t(y % 2) * (image.width + 2) + 1];
@@ -227,13 +237,17 @@ Indexed quantize(const Image &image, const QuantizeOptions &options) {
     for (int x = 0; x < image.width; x++) {
       size_t i = size_t(y) * image.width + x;
       if (isHole(i)) continue;
+      double target[3];
       std::array<int, 3> want;
-      for (int k = 0; k < 3; k++) want[k] = std::clamp(int(std::lround(colors[i][k] + cur[x][k])), 0, 255);
+      for (int k = 0; k < 3; k++) {
+        target[k] = std::clamp(colors[i][k] + cur[x][k], double(lo[k]), double(hi[k]));
+        want[k] = int(std::lround(target[k]));
+      }
       int idx = nearest(palette, first, want);
       out.pixels[i] = uint8_t(idx);
       const int got[3] = {redOf(palette[idx]), greenOf(palette[idx]), blueOf(palette[idx])};
       for (int k = 0; k < 3; k++) {
-        double e = colors[i][k] + cur[x][k] - got[k];
+        double e = target[k] - got[k];
         cur[x + 1][k] += e * 7 / 16;
         next[x - 1][k] += e * 3 / 16;
         next[x][k] += e * 5 / 16;
