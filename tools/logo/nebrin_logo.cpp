@@ -105,8 +105,6 @@ struct Color {
   double r, g, b;
 };
 
-Color mix(Color a, Color b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -114,7 +112,8 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "usage: nebrin_logo OUTPUT.png\n");
     return 2;
   }
-  const Color bgTop{0x0B, 0x1E, 0x2D}, bgBottom{0x18, 0x3A, 0x52};
+  // A flat background: on the 16-grey panel a gradient this gentle would show as bands.
+  const Color background{0x10, 0x28, 0x3A};
   const Color teal{0x21, 0xB0, 0xA5}, pin{0x9A, 0xB0, 0xBE}, white{0xF4, 0xF7, 0xF9};
 
   // The mark: a chip body with four pins a side; the trace draws an N with a pad at each end.
@@ -156,7 +155,7 @@ int main(int argc, char **argv) {
     Shape shape;
     Color color;
   };
-  const Layer layers[] = {{pins, pin}, {body, teal}, {trace, bgTop}, {padHoles, teal}, {name, white}, {rule, teal}};
+  const Layer layers[] = {{pins, pin}, {body, teal}, {trace, background}, {padHoles, teal}, {name, white}, {rule, teal}};
 
   imgconv::Image img;
   img.width = kWidth;
@@ -169,7 +168,7 @@ int main(int argc, char **argv) {
       for (int sy = 0; sy < kSub; sy++) {
         for (int sx = 0; sx < kSub; sx++) {
           Vec p{x + (sx + 0.5) / kSub, y + (sy + 0.5) / kSub};
-          Color c = mix(bgTop, bgBottom, p.y / kHeight);
+          Color c = background;
           for (const Layer &l : layers)
             if (l.shape(p) < 0) c = l.color;
           sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
