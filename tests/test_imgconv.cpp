@@ -1,4 +1,5 @@
 // The picture converter: bit packing, run-length streams and colour reduction.
+#include "Emit.h"
 #include "Encode.h"
 #include "Quantize.h"
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <regex>
 #include <set>
 
 using namespace imgconv;
@@ -235,6 +237,53 @@ TEST(ImgconvQuantize, TransparentPixelsTakeIndexZero) {
   for (int y = 0; y < 16; y++)
     for (int x = 0; x < 16; x++)
       EXPECT_EQ(q.pixels[size_t(y) * 16 + x] == 0, (x + y) % 3 == 0) << x << "," << y;
+}
+
+// Numbers of the C array whose declaration starts with head, in order.
+std::vector<unsigned long> arrayOf(const std::string &text, const std::string &head) {
+  const size_t open = text.find(head);
+  if (open == std::string::npos) return {};
+  const size_t body = text.find('{', open), close = text.find("};", open);
+  const std::string list = text.substr(body + 1, close - body - 1);
+  std::vector<unsigned long> v;
+  const std::regex number("0x([0-9A-F]+),");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), number); it != std::sregex_iterator(); ++it)
+    v.push_back(std::stoul((*it)[1].str(), nullptr, 16));
+  return v;
+}
+
+// The source holds the palette, the data and a GUI_BITMAP record whose fields say what they are.
+TEST(ImgconvEmit, SourceHoldsPaletteDataAndRecord) {
+  struct Case { Compression compression; int bpp, width; bool trans; const char *record; };
+  const Case cases[] = {
+      {Compression::Rle8, 8, 101, false, "const GUI_BITMAP bmPictureX = { 101, 3, 101, 8, _acPictureX, &_PalPictureX, GUI_DRAW_RLE8 };"},
+      {Compression::Rle4, 4, 7, true, "const GUI_BITMAP bmPictureX = { 7, 3, 4, 4, _acPictureX, &_PalPictureX, GUI_DRAW_RLE4 };"},
+      {Compression::None, 1, 9, false, "const GUI_BITMAP bmPictureX = { 9, 3, 2, 1, _acPictureX, &_PalPictureX, 0 };"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.record);
+    BitmapSource b;
+    b.name = "bmPictureX";
+    b.origin = "x.png";
+    b.width = c.width;
+    b.height = 3;
+    b.bitsPerPixel = c.bpp;
+    b.compression = c.compression;
+    b.hasTrans = c.trans;
+    for (int i = 0; i < (1 << c.bpp); i++) b.palette.push_back(uint32_t(i * 0x010203));
+    for (int i = 0; i < 37; i++) b.data.push_back(uint8_t(i * 7));
+    const std::string text = emitSource(b);
+    EXPECT_NE(text.find(c.record), std::string::npos) << text;
+    EXPECT_NE(text.find("_PalPictureX = { " + std::to_string(b.palette.size()) + (c.trans ? ", 1, " : ", 0, ")),
+              std::string::npos);
+    EXPECT_EQ(arrayOf(text, "_ColorsPictureX["), std::vector<unsigned long>(b.palette.begin(), b.palette.end()));
+    EXPECT_EQ(arrayOf(text, "_acPictureX[37]"), std::vector<unsigned long>(b.data.begin(), b.data.end()));
+    EXPECT_NE(text.find("extern const GUI_BITMAP bmPictureX;"), std::string::npos);   // external in C++ too
+  }
+  EXPECT_TRUE(isCIdentifier("bm_Logo2"));
+  EXPECT_FALSE(isCIdentifier("2bm"));
+  EXPECT_FALSE(isCIdentifier("bm-logo"));
+  EXPECT_FALSE(isCIdentifier(""));
 }
 
 }  // namespace
