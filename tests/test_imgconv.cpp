@@ -9,7 +9,6 @@
 #include <cmath>
 #include <functional>
 #include <random>
-#include <regex>
 #include <set>
 
 using namespace imgconv;
@@ -246,9 +245,8 @@ std::vector<unsigned long> arrayOf(const std::string &text, const std::string &h
   const size_t body = text.find('{', open), close = text.find("};", open);
   const std::string list = text.substr(body + 1, close - body - 1);
   std::vector<unsigned long> v;
-  const std::regex number("0x([0-9A-F]+),");
-  for (auto it = std::sregex_iterator(list.begin(), list.end(), number); it != std::sregex_iterator(); ++it)
-    v.push_back(std::stoul((*it)[1].str(), nullptr, 16));
+  for (size_t at = list.find("0x"); at != std::string::npos; at = list.find("0x", at + 2))
+    v.push_back(std::stoul(list.substr(at + 2), nullptr, 16));
   return v;
 }
 
