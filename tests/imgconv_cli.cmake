@@ -1,7 +1,8 @@
-# Runs imgconv with ARGS (separated by |) and checks its exit status and what it says on stderr.
-# -DIMGCONV=path -DARGS=... -DEXPECT_RC=n -DEXPECT=regex
+# Runs TOOL (imgconv or imgprep) with ARGS (separated by |) and checks its exit status and
+# what it says.
+# -DTOOL=path -DARGS=... -DEXPECT_RC=n -DEXPECT=regex
 string(REPLACE "|" ";" ARGS "${ARGS}")
-execute_process(COMMAND ${IMGCONV} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND ${TOOL} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL EXPECT_RC)
   message(FATAL_ERROR "exit status ${rc}, expected ${EXPECT_RC}\nstdout: ${out}\nstderr: ${err}")
 endif()
