@@ -166,6 +166,50 @@ char GUI_GotoY(int y);
 /* Number formatting into a caller's buffer */
 void GUI_AddHex(U32 v, U8 Len, char **ps);
 
+/* Bitmaps: plain, magnified, from explicit parameters, streamed and run-length compressed */
+typedef struct {
+  U16 ID;
+  U16 Version;
+  U16 XSize;
+  U16 YSize;
+  U16 BytesPerLine;
+  U16 BitsPerPixel;
+  U16 NumColors;   /* palette entries (LCD_COLOR) following the header */
+  U16 HasTrans;
+} GUI_BITMAP_STREAM;
+
+void GUI_DrawBitmap(const GUI_BITMAP *pBitmap, int x0, int y0);
+void GUI_DrawBitmapMag(const GUI_BITMAP *pBitmap, int x0, int y0, int xMul, int yMul);
+void GUI_DrawBitmapExp(int x0, int y0, int XSize, int YSize, int XMul, int YMul, int BitsPerPixel,
+                       int BytesPerLine, const U8 *pData, const GUI_LOGPALETTE *pPal);
+void GUI_DrawStreamedBitmap(const void *p, int x, int y);
+void GL_DrawBitmap(const GUI_BITMAP *pBitmap, int x0, int y0);
+
+tfDrawSpecialBitmap LCD_DrawBitmap_RLE4;
+tfDrawSpecialBitmap LCD_DrawBitmap_RLE8;
+#define GUI_DRAW_RLE4 LCD_DrawBitmap_RLE4
+#define GUI_DRAW_RLE8 LCD_DrawBitmap_RLE8
+
+/* The display area *pRect (null: all of it) as a 4-bpp BMP file, one byte per call of pfStream.
+   The area is clipped to the display; an empty area writes nothing. */
+typedef void GUI_CALLBACK_VOID_U8_P(U8 Data, void *p);
+void GUI_StreamBMP(const GUI_RECT *pRect, GUI_CALLBACK_VOID_U8_P *pfStream, void *p);
+
+/* Windows BMP files held in memory: 1, 4, 8 and 24 bits per pixel, uncompressed or RLE4/RLE8,
+   rows bottom-up or top-down. The Ex forms check every field and offset against NumBytes, the
+   length of the data; the short forms take the length from the file's own size field and so
+   are for files known to be whole (compiled into the program). A bad file draws nothing. */
+#define GUI_BMP_ERR_TRUNCATED   1   /* a header, the palette or the pixel data lie past the end */
+#define GUI_BMP_ERR_FORMAT      2   /* not a BMP file, or a header field out of range */
+#define GUI_BMP_ERR_UNSUPPORTED 3   /* a depth or compression this reader does not draw */
+#define GUI_BMP_ERR_DATA        4   /* compressed data that break off or leave the picture */
+int GUI_BMP_Draw(const void *pFileData, int x0, int y0);
+int GUI_BMP_DrawEx(const void *pFileData, U32 NumBytes, int x0, int y0);
+int GUI_BMP_GetXSize(const void *pFileData);
+int GUI_BMP_GetYSize(const void *pFileData);
+int GUI_BMP_GetXSizeEx(const void *pFileData, U32 NumBytes);
+int GUI_BMP_GetYSizeEx(const void *pFileData, U32 NumBytes);
+
 /* Fonts */
 extern const GUI_FONT GUI_Font6x8;
 
