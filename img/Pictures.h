@@ -1,4 +1,5 @@
-/* Pictures.h: the demonstration pictures, 8 bits per pixel with 256-entry palettes, RLE8.
+/* Pictures.h: the demonstration pictures, 8 bits per pixel with 256-entry palettes (RLE8 but
+ * for bmPicture2, whose rows are plain: see scripts/regen-images).
  * Their sources are generated from the PNGs beside them by scripts/regen-images. */
 #ifndef PICTURES_H
 #define PICTURES_H
