@@ -10,6 +10,11 @@ target_include_directories(orvane_sim PUBLIC
   $<INSTALL_INTERFACE:include/orvane>)
 target_compile_definitions(orvane_sim PUBLIC ORVANE_SIM=1)
 target_link_libraries(orvane_sim PUBLIC PNG::PNG)
+# The flash content the board carries: the GB2312 glyph table of GUI_Font_HZK16.
+enable_language(ASM)
+target_sources(orvane_sim PRIVATE ${ORVANE_ROOT}/sim/Hzk16Table.S)
+set_source_files_properties(${ORVANE_ROOT}/sim/Hzk16Table.S PROPERTIES
+  COMPILE_OPTIONS "-Wa,-I${ORVANE_ROOT}/gui/Font" OBJECT_DEPENDS ${ORVANE_ROOT}/gui/Font/hzk16.bin)
 
 add_library(orvane_gui STATIC ${ORVANE_GUI_SOURCES})
 add_library(Orvane::gui ALIAS orvane_gui)

@@ -54,6 +54,26 @@ extern GUI_HEAP       GUI_Heap;
 extern tBlock         aBlock[GUI_MAXBLOCKS];
 extern GUI_ALLOC_INFO GUI_ALLOC;
 
+/* 2D graphics in device coordinates, drawn once with the current clip rectangle */
+void GL_DrawPoint(int x, int y);
+void GL_DrawLine1(int x0, int y0, int x1, int y1);
+void GL_DrawLine(int x0, int y0, int x1, int y1);
+void GL_DrawLineTo(int x, int y);
+void GL_MoveTo(int x, int y);
+void GL_DrawCircle(int x0, int y0, int r);
+void GL_FillCircle(int x0, int y0, int r);
+void GL_DrawEllipse(int x0, int y0, int rx, int ry);
+void GL_FillEllipse(int x0, int y0, int rx, int ry);
+void GL_DrawArc(int x0, int y0, int rx, int ry, int a0, int a1);
+void GL_FillPolygon(const GUI_POINT *paPoint, int NumPoints, int xOff, int yOff);
+int  GL_CheckYInterSect(int y, const GUI_POINT *pPoint0, const GUI_POINT *pPoint1);
+int  GL_GetSign(int v);
+
+/* Angle of the vector (x, y), 4096 units a turn */
+int  GUI__atan2(int x, int y);
+/* Bitmaps: the search area of a w x h picture at x0, y0, held within the range of GUI_RECT */
+void GUI__GetBitmapRect(GUI_RECT *pRect, int x0, int y0, int w, int h);
+
 #ifdef __cplusplus
 }
 #endif
