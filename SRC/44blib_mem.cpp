@@ -72,6 +72,12 @@ void *Board_malloc(unsigned nbyte) {
   return p;
 }
 
+#ifndef ORVANE_SIM
+// The C library's own heap would grow from the end of the data, over the board allocator's
+// area; it gets no memory (nothing the system calls from it needs any).
+void *_sbrk(int) { return (void *)-1; }
+#endif
+
 void Board_free(void *pt) {
   if (!pt || !mallocPt) {
     return;

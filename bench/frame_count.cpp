@@ -1,5 +1,6 @@
 // Draws one named piece of work once, with callgrind collecting only while it draws:
 //   valgrind --tool=callgrind --collect-atstart=no orvane_frame_count NAME
+#include "FontScenes.h"
 #include "Scenes.h"
 #include "WmScenes.h"
 
@@ -30,6 +31,8 @@ const bench::Work kWork[] = {
     {"wm/grid2", bench::BuildGrid<2>, bench::IterateGrid},
     {"wm/grid4", bench::BuildGrid<4>, bench::IterateGrid},
     {"wm/grid8", bench::BuildGrid<8>, bench::IterateGrid},
+    {"text8x16", nullptr, bench::SceneS3Glyphs},    {"text16B", nullptr, bench::Text16B},
+    {"textHZK16", nullptr, bench::TextHZK16},
 };
 
 }  // namespace

@@ -51,3 +51,7 @@ endif()
 if(ORVANE_BUILD_BENCH)
   add_subdirectory(${ORVANE_ROOT}/bench ${CMAKE_BINARY_DIR}/bench)
 endif()
+
+# The board self-test program's Main, for a front end to run on the simulated board.
+add_library(orvane_selftest STATIC ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
+target_link_libraries(orvane_selftest PUBLIC orvane_gui)

@@ -71,6 +71,8 @@ int  GL_GetSign(int v);
 
 /* Angle of the vector (x, y), 4096 units a turn */
 int  GUI__atan2(int x, int y);
+/* Bitmaps: the search area of a w x h picture at x0, y0, held within the range of GUI_RECT */
+void GUI__GetBitmapRect(GUI_RECT *pRect, int x0, int y0, int w, int h);
 
 #ifdef __cplusplus
 }
