@@ -33,3 +33,5 @@ if(ORVANE_HAVE_RLE_DECODERS)
     COMMAND sh -c "${ORVANE_ARM_SIZE} -t $<TARGET_FILE:orvane_pictures> | sed -n '1p;$s/(TOTALS)/orvane_pictures (all members)/p'"
     VERBATIM)
 endif()
+
+add_subdirectory(${ORVANE_ROOT}/demo ${CMAKE_BINARY_DIR}/demo)

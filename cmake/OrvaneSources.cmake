@@ -36,3 +36,7 @@ foreach(h ${_orvane_core_headers})
     set(ORVANE_HAVE_RLE_DECODERS ON)
   endif()
 endforeach()
+
+# The demonstration programs' sources, built once per demonstration (demo/CMakeLists.txt).
+set(ORVANE_DEMO_SOURCES ${ORVANE_ROOT}/demo/Main.cpp ${ORVANE_ROOT}/demo/ShowColorBar.cpp
+    ${ORVANE_ROOT}/demo/DrawPolygon.cpp)
