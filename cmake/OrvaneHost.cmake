@@ -27,11 +27,9 @@ target_compile_options(orvane_gui PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS})
 target_link_libraries(orvane_gui PUBLIC orvane_sim)
 
 # Demonstration pictures, for the demo programs and the test that draws them.
-if(ORVANE_HAVE_RLE_DECODERS)
-  add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
-  target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img)
-  target_link_libraries(orvane_pictures PUBLIC orvane_gui)
-endif()
+add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
+target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img)
+target_link_libraries(orvane_pictures PUBLIC orvane_gui)
 
 # Installation with a package configuration for find_package(Orvane)
 include(GNUInstallDirs)
