@@ -19,6 +19,9 @@ const bench::Work kWork[] = {
     {"bitmap1/fast", nullptr, Fast::Rows1bpp},      {"bitmap1/reference", nullptr, Ref::Rows1bpp},
     {"bitmap8/fast", nullptr, Fast::Rows8bpp},      {"bitmap8/reference", nullptr, Ref::Rows8bpp},
     {"S1", nullptr, bench::SceneS1},                {"S4", nullptr, bench::SceneS4},
+    {"rle8", nullptr, bench::SceneRle8},            {"rle4", nullptr, bench::SceneRle4},
+    {"rle8/bands", nullptr, bench::SceneRle8Bands}, {"bmp8", nullptr, bench::SceneBmp8},
+    {"streambmp", nullptr, bench::SceneStreamBMP},
 };
 
 }  // namespace
