@@ -71,13 +71,13 @@ TEST_F(BitmapTest, MagnifiedCoversItsBlocksAlsoInALowerBand) {
     for (int Explicit = 0; Explicit < 2; Explicit++) {
       FillScreen(0);
       LCD_RECT Band = {0, (I16)Top, 319, 239};
-      LCD_SetClipRectEx(&Band);
+      WM_SetUserClipRect(&Band);
       if (Explicit) {
         GUI_DrawBitmapExp(30, 40, 10, 4, 2, 3, 4, 5, Data, NULL);
       } else {
         GUI_DrawBitmapMag(&b, 30, 40, 2, 3);
       }
-      LCD_SetClipRectMax();
+      WM_SetUserClipRect(nullptr);
       const std::string Got = region(30, 40, 20, 12);
       for (int y = 0; y < 12; y++) {
         const std::string Row = Got.substr((size_t)y * 21, 20);
