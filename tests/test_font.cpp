@@ -170,7 +170,7 @@ TEST_F(FontTest, Gb2312CodesFindTheirCellOrNothing) {
       {0xA1A1, 0},
       {0xA1A2, 32},
       {0xA2A1, 94 * 32},
-      {0xB0A1, 45120},        // row 16, column 1
+      {0xB0A1, 45120},        // "啊": row 16, column 1
       {0xFEFE, 8835 * 32},    // the last cell
       {0xB0A0, -1},           // low bytes outside A1..FE name no cell
       {0xB0FF, -1},
