@@ -26,6 +26,13 @@ target_include_directories(orvane_gui PUBLIC $<INSTALL_INTERFACE:include/orvane>
 target_compile_options(orvane_gui PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS})
 target_link_libraries(orvane_gui PUBLIC orvane_sim)
 
+# Demonstration pictures, for the demo programs and the test that draws them.
+if(ORVANE_HAVE_RLE_DECODERS)
+  add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
+  target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img)
+  target_link_libraries(orvane_pictures PUBLIC orvane_gui)
+endif()
+
 # Installation with a package configuration for find_package(Orvane)
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -40,6 +47,9 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
 
+# Simulator front ends: the window and the headless runner
+add_subdirectory(${ORVANE_ROOT}/sim/frontend ${CMAKE_BINARY_DIR}/sim/frontend)
+
 add_subdirectory(${ORVANE_ROOT}/tools ${CMAKE_BINARY_DIR}/tools)
 if(ORVANE_BUILD_TESTS)
   enable_testing()
@@ -48,3 +58,7 @@ endif()
 if(ORVANE_BUILD_BENCH)
   add_subdirectory(${ORVANE_ROOT}/bench ${CMAKE_BINARY_DIR}/bench)
 endif()
+
+# The board self-test program's Main, for a front end to run on the simulated board.
+add_library(orvane_selftest STATIC ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
+target_link_libraries(orvane_selftest PUBLIC orvane_gui)

@@ -161,11 +161,16 @@ TEST_F(LinesTest, PenThreeBandWithRoundEnds) {
 
 TEST_F(LinesTest, WideLinesCoverTheirBandOnceEach) {
   Prng r(11);
-  for (int n = 0; n < 60; n++) {
+  for (int n = 0; n < 64; n++) {
     int Pen = r.range(2, 15), Shape = n % 3;
     int x0 = r.range(20, 300), y0 = r.range(20, 220), x1 = r.range(20, 300), y1 = r.range(20, 220);
     if (n % 7 == 0) y1 = y0;   // horizontal and vertical ones too
     if (n % 7 == 1) x1 = x0;
+    if (n >= 60) {   // far longer than 16 bits reach
+      const int Far[4][4] = {{-50000, 100, 50000, 140}, {160, -90000, 100, 90000},
+                             {-40000, -30000, 40000, 30000}, {300, 200, 300 - 70000, 200 - 3000}};
+      x0 = Far[n - 60][0], y0 = Far[n - 60][1], x1 = Far[n - 60][2], y1 = Far[n - 60][3];
+    }
     GUI_SetPenSize((U8)Pen);
     GUI_SetPenShape((U8)Shape);
     auto draw = [&] { GUI_DrawLine(x0, y0, x1, y1); };

@@ -408,12 +408,62 @@ TEST_F(WmTest, StaleHandlesReachNothing) {
   GUI_ALLOC_Free(other);
 }
 
+// A callback that deletes its own window while it is being deleted, or a child that deletes its
+// parent from its own deletion message, must not start the deletion over.
+TEST_F(WmTest, DeletionFromInsideADeletionIsIgnored) {
+  static int deletes;
+  deletes = 0;
+  auto cbSelf = [](WM_MESSAGE *pMsg) {
+    if (pMsg->MsgId == WM_DELETE) {
+      deletes++;
+      WM_DeleteWindow(pMsg->hWin);
+    }
+  };
+  auto cbParent = [](WM_MESSAGE *pMsg) {
+    if (pMsg->MsgId == WM_DELETE) {
+      deletes++;
+      WM_DeleteWindow(WM_H2P(pMsg->hWin)->hParent);
+    }
+  };
+  WM_HWIN self = WM_CreateWindow(0, 0, 10, 10, WM_CF_SHOW, cbSelf, 0);
+  WM_DeleteWindow(self);
+  EXPECT_EQ(deletes, 1);
+  EXPECT_FALSE(WM_IsWindow(self));
+
+  deletes = 0;
+  WM_HWIN p = WM_CreateWindow(0, 0, 10, 10, WM_CF_SHOW, cbSelf, 0);
+  WM_HWIN c1 = WM_CreateWindowAsChild(0, 0, 5, 5, p, WM_CF_SHOW, cbParent, 0);
+  WM_HWIN c2 = WM_CreateWindowAsChild(5, 5, 5, 5, p, WM_CF_SHOW, cbParent, 0);
+  WM_DeleteWindow(c1);   // c1 deletes p, which deletes c2 (whose own attempt is ignored)
+  EXPECT_EQ(deletes, 3);
+  for (WM_HWIN h : {p, c1, c2}) EXPECT_FALSE(WM_IsWindow(h)) << h;
+}
+
+// The paint pass restores the context it saved; when the callback deleted the window that was
+// active, the desktop becomes active instead of the stale handle.
+TEST_F(WmTest, PaintPassDoesNotRestoreADeletedActiveWindow) {
+  static WM_HWIN victim;
+  victim = makeWin(0, 0, 10, 10, 0, WM_CF_SHOW, 1);
+  WM_HWIN killer = WM_CreateWindow(20, 0, 10, 10, WM_CF_SHOW, [](WM_MESSAGE *pMsg) {
+    if (pMsg->MsgId == WM_PAINT) WM_DeleteWindow(victim);
+  }, 0);
+  WM_Exec();
+  victim = makeWin(0, 0, 10, 10, 0, WM_CF_SHOW, 1);
+  WM_Exec();
+  WM_SelectWindow(victim);
+  WM_InvalidateWindow(killer);
+  WM_Exec();
+  EXPECT_FALSE(WM_IsWindow(victim));
+  EXPECT_EQ(WM_GetActiveWindow(), WM__FirstWin);
+}
+
 // The paint message must not point into the window's block: a callback that allocates can move
 // that block. Here the heap is arranged so that the allocation slides the window down.
 TEST_F(WmTest, PaintRectangleSurvivesAMovingAllocation) {
   std::vector<GUI_HMEM> fillers;
-  while (GUI_ALLOC_GetMaxSize() >= 4) {
-    fillers.push_back(GUI_ALLOC_Alloc(std::min(1000, GUI_ALLOC_GetMaxSize())));
+  const int unit = 1 << GUI_BLOCK_ALIGN;
+  while (GUI_ALLOC_GetMaxSize() >= unit) {
+    fillers.push_back(GUI_ALLOC_Alloc(std::min(1000, GUI_ALLOC_GetMaxSize() & ~(unit - 1))));
     ASSERT_NE(fillers.back(), 0);
   }
   ASSERT_GE(fillers.size(), 3u);
@@ -449,4 +499,167 @@ TEST_F(WmTest, PaintRectangleSurvivesAMovingAllocation) {
   EXPECT_TRUE(same);
   GUI_ALLOC_Free(hGrown);
   for (GUI_HMEM f : fillers) GUI_ALLOC_Free(f);
+}
+
+// The default handling answers the queries from the window record; a key climbs to the parent
+// with the child as its source; a window without callback still answers through
+// WM__SendMessage; a broadcast reaches every window in list order.
+TEST_F(WmTest, DefaultHandlingAnswersQueriesAndPassesKeysUp) {
+  WM_HWIN p = makeWin(100, 50, 60, 40, 0, WM_CF_SHOW, 1);
+  WM_HWIN c = WM_CreateWindowAsChild(5, 6, 20, 10, p, WM_CF_SHOW, nullptr, 0);
+  GUI_RECT r = {};
+  GUI_POINT pt = {};
+  struct Case {
+    int MsgId;
+    void *p;
+    int v;       // answer in Data.v
+    Rect rect;   // what *Data.p holds afterwards, for the rectangle queries
+  };
+  const Case cases[] = {
+      {WM_GETCLIENTRECT, &r, 0, {0, 0, 19, 9}},
+      {WM_GETCLIENTRECT_ABS, &r, 0, {105, 56, 124, 65}},
+      {WM_GETORG, &pt, 0, {}},
+      {WM_GET_CLIENT_WINDOW, nullptr, c, {}},
+      {WM_GET_ID, nullptr, 0, {}},
+      {WM_SET_FOCUS, nullptr, 0, {}},   // refused
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.MsgId);
+    WM_MESSAGE msg = {};
+    msg.MsgId = k.MsgId;
+    if (k.p) msg.Data.p = k.p;
+    else msg.Data.v = 77;
+    WM__SendMessage(c, &msg);
+    EXPECT_EQ(msg.hWin, c);
+    EXPECT_EQ(msg.Data.v, k.v);
+    if (k.p == &r) {
+      EXPECT_EQ(toRect(r), k.rect);
+    }
+  }
+  EXPECT_EQ(pt.x, 105);
+  EXPECT_EQ(pt.y, 56);
+  WM_MESSAGE bk = {};
+  bk.MsgId = WM_GET_BKCOLOR;
+  WM__SendMessage(c, &bk);
+  EXPECT_EQ(bk.Data.Color, (GUI_COLOR)GUI_INVALID_COLOR);
+
+  WM_MESSAGE plain = {};
+  plain.MsgId = WM_GETCLIENTRECT;
+  plain.Data.p = &r;
+  r = {1, 2, 3, 4};
+  WM_SendMessage(c, &plain);   // no callback, no default handling
+  EXPECT_EQ(toRect(r), (Rect{1, 2, 3, 4}));
+
+  events.clear();
+  WM_KEY_INFO key = {'a', 1};
+  WM_MESSAGE km = {};
+  km.MsgId = WM_KEY;
+  km.Data.p = &key;
+  WM__SendMessage(c, &km);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].hWin, p);
+  EXPECT_EQ(events[0].MsgId, WM_KEY);
+  EXPECT_EQ(km.hWinSrc, p);   // p passed it on to the desktop in turn
+
+  WM_HWIN q = makeWin(0, 0, 5, 5, 0, WM_CF_SHOW, 2);
+  events.clear();
+  WM_MESSAGE user = {};
+  user.MsgId = WM_USER;
+  EXPECT_EQ(WM_BroadcastMessage(&user), 0);
+  EXPECT_EQ(events, (std::vector<Event>{{q, WM_USER, {}}, {p, WM_USER, {}}}));
+}
+
+// A transparent window passes its invalidation on to the windows painted before it (the desktop
+// and the newer windows), where they overlap; the older window below is not among them.
+TEST_F(WmTest, InvalidatingATransparentWindowInvalidatesThosePaintedBefore) {
+  WM_HWIN older = makeWin(0, 0, 50, 50, 0, WM_CF_SHOW, 1);
+  WM_HWIN trans = makeWin(20, 20, 40, 40, 0, WM_CF_SHOW | WM_CF_HASTRANS, 2);
+  WM_HWIN newer = makeWin(50, 50, 30, 30, 0, WM_CF_SHOW, 3);
+  WM_HWIN apart = makeWin(200, 200, 10, 10, 0, WM_CF_SHOW, 4);
+  WM_Exec();
+  GUI_RECT part = {25, 25, 39, 39};   // screen (45,45)-(59,59)
+  WM_InvalidateRect(trans, &part);
+  EXPECT_EQ(WM__NumInvalidWindows, 3);
+  EXPECT_EQ(toRect(WM_H2P(trans)->InvalidRect), (Rect{25, 25, 39, 39}));
+  EXPECT_EQ(toRect(WM_H2P(WM__FirstWin)->InvalidRect), (Rect{45, 45, 59, 59}));
+  EXPECT_EQ(toRect(WM_H2P(newer)->InvalidRect), (Rect{0, 0, 9, 9}));
+  EXPECT_FALSE(WM_H2P(older)->Status & WM_SF_INVALID);
+  EXPECT_FALSE(WM_H2P(apart)->Status & WM_SF_INVALID);
+  WM_Exec();
+  EXPECT_EQ(WM__NumInvalidWindows, 0);
+}
+
+// Validating part of the invalid rectangle trims a side only where the part covers it across
+// the whole height or width; the invalid state ends only when nothing is left.
+TEST_F(WmTest, ValidatingARectangleNeverDropsAnInvalidPart) {
+  WM_HWIN w = makeWin(0, 0, 100, 100, 0, WM_CF_SHOW, 1);
+  WM_Exec();
+  struct Case {
+    GUI_RECT valid;
+    bool stillInvalid;
+    Rect left;
+  };
+  const Case cases[] = {
+      {{0, 0, 99, 99}, false, {}},
+      {{-5, -5, 200, 200}, false, {}},
+      {{0, 0, 29, 99}, true, {30, 0, 99, 99}},      // left strip
+      {{70, -1, 99, 120}, true, {0, 0, 69, 99}},    // right strip
+      {{0, 0, 99, 9}, true, {0, 10, 99, 99}},       // top strip
+      {{0, 90, 99, 99}, true, {0, 0, 99, 89}},      // bottom strip
+      {{40, 0, 59, 99}, true, {0, 0, 99, 99}},      // middle strip: both sides still invalid
+      {{0, 0, 49, 49}, true, {0, 0, 99, 99}},       // a corner
+  };
+  for (const Case &c : cases) {
+    WM_InvalidateWindow(w);
+    WM_ValidateRect(w, &c.valid);
+    EXPECT_EQ((WM_H2P(w)->Status & WM_SF_INVALID) != 0, c.stillInvalid) << toRect(c.valid);
+    if (c.stillInvalid) {
+      EXPECT_EQ(toRect(WM_H2P(w)->InvalidRect), c.left) << toRect(c.valid);
+    }
+    WM_ValidateWindow(w);
+  }
+  EXPECT_EQ(WM__NumInvalidWindows, 0);
+}
+
+// With the heap full, creation returns 0 and changes nothing: no window, no message beyond the
+// parent's size query.
+TEST_F(WmTest, CreationFailsCleanlyWhenTheHeapIsFull) {
+  WM_HWIN p = makeWin(0, 0, 50, 50, 0, WM_CF_SHOW, 1);
+  WM_Exec();
+  std::vector<GUI_HMEM> fillers;
+  const int unit = 1 << GUI_BLOCK_ALIGN;
+  while (GUI_ALLOC_GetNumFreeBytes() - unit >= unit) {
+    GUI_HMEM f = GUI_ALLOC_Alloc(std::min(1000, (GUI_ALLOC_GetNumFreeBytes() - unit) & ~(unit - 1)));
+    ASSERT_NE(f, 0);
+    fillers.push_back(f);
+  }
+  events.clear();
+  U16 windows = WM__NumWindows;
+  std::vector<WM_HWIN> list = linList();
+  EXPECT_EQ(makeWin(0, 0, 10, 10, p, WM_CF_SHOW, 2), 0);
+  EXPECT_EQ(WM__NumWindows, windows);
+  EXPECT_EQ(linList(), list);
+  EXPECT_TRUE(children(p).empty());
+  EXPECT_EQ(events, (std::vector<Event>{{p, WM_GETCLIENTRECT_ABS, {}}}));
+  EXPECT_EQ(WM__NumInvalidWindows, 0);
+  for (GUI_HMEM f : fillers) GUI_ALLOC_Free(f);
+}
+
+// At most 201 rectangles per iteration: two rows of 100 one-pixel children split the parent into
+// 101 + 1 + 101 rectangles, and the last two are not drawn.
+TEST_F(WmTest, AnIterationDeliversAtMost201Rectangles) {
+  WM_HWIN p = WM_CreateWindow(0, 0, 201, 3, WM_CF_SHOW, nullptr, 0);
+  for (int row = 0; row < 3; row += 2)
+    for (int i = 0; i < 100; i++) ASSERT_NE(WM_CreateWindowAsChild(1 + 2 * i, row, 1, 1, p, WM_CF_SHOW, nullptr, 0), 0);
+  std::vector<Rect> rects = visibleRects(p);
+  ASSERT_EQ(rects.size(), 201u);
+  EXPECT_EQ(rects[100], (Rect{200, 0, 200, 0}));
+  EXPECT_EQ(rects[101], (Rect{0, 1, 200, 1}));
+  EXPECT_EQ(rects[200], (Rect{196, 2, 196, 2}));
+  GUI_SetBkColorIndex(5);
+  GUI_Clear();
+  EXPECT_EQ(region(194, 0, 7, 3), picture({
+      "5.5.5.5",
+      "5555555",
+      "5.5...."}));   // 198 and 200 would be rectangles 202 and 203
 }

@@ -15,15 +15,23 @@
 
 #include "GUI_Protected.h"
 
-#include <limits.h>
+#include <climits>
 
 namespace gl {
 
+// A vertex with wider coordinates than GUI_POINT, for shapes built inside the library; the
+// coordinates stay within +-2^30 so that their differences fit an int.
+struct Point32 {
+  int x, y;
+};
+constexpr int kPoint32Limit = 1 << 30;
+
 // x of the edge A-B (A the upper end, A.y < B.y) on row y, rounded half up from A.x.
-inline int EdgeX(int y, const GUI_POINT &A, const GUI_POINT &B) {
+template <class Point>
+int EdgeX(int y, const Point &A, const Point &B) {
   int d = B.y - A.y;
   int dx = B.x - A.x;
-  if (dx > -32768 && dx < 32768) {   // the product fits 32 bits: d < 65536
+  if (dx > -32768 && dx < 32768 && d < 65536) {   // the product fits 32 bits
     int m = (y - A.y) * dx;
     if (m > 0) {
       m += d >> 1;
@@ -41,9 +49,10 @@ inline int EdgeX(int y, const GUI_POINT &A, const GUI_POINT &B) {
   return A.x + (int)(m / d);
 }
 
+template <class Point>
 class PolygonRow {
  public:
-  PolygonRow(const GUI_POINT *pPoints, int NumPoints, int y) : _p(pPoints), _n(NumPoints), _y(y) {}
+  PolygonRow(const Point *pPoints, int NumPoints, int y) : _p(pPoints), _n(NumPoints), _y(y) {}
 
   // Reports each maximal run of the row within lo..hi as Run(x0, x1), left to right.
   template <class Sink>
@@ -77,10 +86,10 @@ class PolygonRow {
   }
 
  private:
-  const GUI_POINT &_Next(int j) const { return _p[j + 1 < _n ? j + 1 : 0]; }
+  const Point &_Next(int j) const { return _p[j + 1 < _n ? j + 1 : 0]; }
 
   // Crossing of the edge a-b when it counts on this row.
-  bool _Crossing(const GUI_POINT &a, const GUI_POINT &b, int &xc) const {
+  bool _Crossing(const Point &a, const Point &b, int &xc) const {
     if (a.y < b.y) {
       if (_y < a.y || _y >= b.y) return false;
       xc = EdgeX(_y, a, b);
@@ -97,8 +106,8 @@ class PolygonRow {
   bool _Covered(int x) const {
     bool Odd = false;
     for (int j = 0; j < _n; j++) {
-      const GUI_POINT &a = _p[j];
-      const GUI_POINT &b = _Next(j);
+      const Point &a = _p[j];
+      const Point &b = _Next(j);
       if (a.y == _y && a.x == x) return true;
       if (a.y == b.y) {
         if (a.y == _y && (a.x < b.x ? (x >= a.x && x <= b.x) : (x >= b.x && x <= a.x))) return true;
@@ -117,7 +126,7 @@ class PolygonRow {
   int _NextEvent(int x) const {
     int Best = INT_MAX;
     for (int j = 0; j < _n; j++) {
-      const GUI_POINT &a = _p[j];
+      const Point &a = _p[j];
       if (a.y == _y && a.x > x && a.x < Best) Best = a.x;
       int xc;
       if (_Crossing(a, _Next(j), xc) && xc > x && xc < Best) Best = xc;
@@ -125,14 +134,15 @@ class PolygonRow {
     return Best;
   }
 
-  const GUI_POINT *_p;
+  const Point *_p;
   int _n;
   int _y;
 };
 
 // Rows yMin..yMax of the polygon that lie in the clip rectangle, in polygon coordinates (the
 // clip rectangle moved by -Off). Returns false when no row is left. lo/hi: the columns likewise.
-inline bool PolygonBounds(const GUI_POINT *p, int n, int xOff, int yOff, int &lo, int &hi, int &yMin,
+template <class Point>
+bool PolygonBounds(const Point *p, int n, int xOff, int yOff, int &lo, int &hi, int &yMin,
                           int &yMax) {
   if (n <= 0) return false;
   int x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;

@@ -203,8 +203,94 @@ char GUI_GotoXY(int x, int y);
 char GUI_GotoX(int x);
 char GUI_GotoY(int y);
 
+/* Text: alignment bits, escapes of the default encoding */
+#define GUI_TA_LEFT        0
+#define GUI_TA_RIGHT       1
+#define GUI_TA_CENTER      2
+#define GUI_TA_HCENTER     GUI_TA_CENTER
+#define GUI_TA_HORIZONTAL  3
+#define GUI_TA_TOP         0
+#define GUI_TA_BOTTOM      4
+#define GUI_TA_BASELINE    8
+#define GUI_TA_VCENTER     12
+#define GUI_TA_VERTICAL    12
+#define GUI_UC_STARTCHAR   0x1a
+#define GUI_UC_ENDCHAR     0xe2
+#define GUI_UC_STARTSTRING "\x1a"
+#define GUI_UC_START       GUI_UC_STARTSTRING
+#define GUI_UC_ENDSTRING   "\xe2"
+#define GUI_UC_END         GUI_UC_ENDSTRING
+#define GUI_UC_NL          "\xe0\x0a"
+
+/* Text: characters and the cursor */
+void GUI_DispChar(U16 c);
+void GUI_DispCharAt(U16 c, I16 x, I16 y);
+void GUI_DispChars(U16 c, int Cnt);
+void GUI_DispNextLine(void);
+int  GUI_GetDispPosX(void);
+int  GUI_GetDispPosY(void);
+int  GUI_GetTextAlign(void);
+int  GUI_GetTextMode(void);
+void GL_DispChar(U16 c);
+
+/* Text: strings and their layout */
+void GUI_DispString(const char *s);
+void GUI_DispStringAt(const char *s, int x, int y);
+void GUI_DispStringAtCEOL(const char *s, int x, int y);
+void GUI_DispStringHCenter(const char *s);
+void GUI_DispStringHCenterAt(const char *s, int x, int y);
+void GUI_DispStringLen(const char *s, int Len);
+void GUI_DispStringInRect(const char *s, GUI_RECT *pRect, int TextAlign);
+void GUI_DispString_UC(const U16 *s);
+void GUI_DispCEOL(void);
+int  GUI_GetYAdjust(void);
+void GUI__DispLine(const char *s, int Len, const GUI_RECT *pRect);
+void GL_DispLine(const char *s, int Len, const GUI_RECT *pRect);
+int  GUI__HandleEOLine(const char **ps);
+
+/* Text: measuring */
+int  GUI_GetStringDistX(const char *s);
+int  GUI_GetLineDistX(const char *s, int Len);
+int  GUI__GetLineLen(const char *s, int MaxLen);
+void GUI_GetTextExtend(GUI_RECT *pRect, const char *s, int Len);
+
+/* Text: encodings */
+U16  GUI_DB2UC(U8 Byte0, U8 Byte1);
+int  GUI_UC2DB(U16 Code, U8 *pOut);
+int  GUI_GetLineDistX_SJIS(const char *s, int Len);
+int  GUI_GetLineLen_SJIS(const char *s, int MaxLen);
+void GL_DispLine_SJIS(const char *s, int Len);
+
 /* Number formatting into a caller's buffer */
+extern const U32 GUI_Pow10[10];
 void GUI_AddHex(U32 v, U8 Len, char **ps);
+void GUI_AddBin(U32 v, U8 Len, char **ps);
+void GUI_AddDec(I32 v, U8 Len, char **ps);
+void GUI_AddDecMin(I32 v, char **ps);
+void GUI_AddDecShift(I32 v, U8 Len, U8 Shift, char **ps);
+int  GUI_AddSign(I32 v, char **ps);
+int  GUI_Long2Len(I32 vSign);
+I32  GUI__DivideRound(I32 a, I32 r);
+char GUI_SetDecChar(char c);
+char GUI_GetDecChar(void);
+
+/* Number output at the cursor */
+void GUI_DispDec(I32 v, U8 Len);
+void GUI_DispDecAt(I32 v, I16 x, I16 y, U8 Len);
+void GUI_DispDecMin(I32 v);
+void GUI_DispDecShift(I32 v, U8 Len, U8 Shift);
+void GUI_DispDecSpace(I32 v, U8 MaxDigits);
+void GUI_DispSDec(I32 v, U8 Len);
+void GUI_DispSDecShift(I32 v, U8 Len, U8 Shift);
+void GUI_DispHex(U32 v, U8 Len);
+void GUI_DispHexAt(U32 v, I16 x, I16 y, U8 Len);
+void GUI_DispBin(U32 v, U8 Len);
+void GUI_DispBinAt(U32 v, I16 x, I16 y, U8 Len);
+void GUI_DispFloat(float v, char Len);
+void GUI_DispFloatFix(float v, char Len, char Decs);
+void GUI_DispFloatMin(float v, char Fract);
+void GUI_DispSFloatFix(float v, char Len, char Fract);
+void GUI_DispSFloatMin(float v, char Fract);
 
 /* Fonts: the type tables, the metric queries and the built-in catalogue */
 void GUIMONO_DispChar(U16 c);
@@ -309,6 +395,49 @@ void     GUI_ALLOC_Init(void);
 #define GUI_ALLOC_FREE(handle)   GUI_ALLOC_Free(handle)
 #define GUI_ALLOC_LOCK(handle)   GUI_ALLOC_h2p(handle)
 #define GUI_ALLOC_UNLOCK(handle)
+/* Bitmaps: plain, magnified, from explicit parameters, streamed and run-length compressed */
+typedef struct {
+  U16 ID;
+  U16 Version;
+  U16 XSize;
+  U16 YSize;
+  U16 BytesPerLine;
+  U16 BitsPerPixel;
+  U16 NumColors;   /* palette entries (LCD_COLOR) following the header */
+  U16 HasTrans;
+} GUI_BITMAP_STREAM;
+
+void GUI_DrawBitmap(const GUI_BITMAP *pBitmap, int x0, int y0);
+void GUI_DrawBitmapMag(const GUI_BITMAP *pBitmap, int x0, int y0, int xMul, int yMul);
+void GUI_DrawBitmapExp(int x0, int y0, int XSize, int YSize, int XMul, int YMul, int BitsPerPixel,
+                       int BytesPerLine, const U8 *pData, const GUI_LOGPALETTE *pPal);
+void GUI_DrawStreamedBitmap(const void *p, int x, int y);
+void GL_DrawBitmap(const GUI_BITMAP *pBitmap, int x0, int y0);
+
+tfDrawSpecialBitmap LCD_DrawBitmap_RLE4;
+tfDrawSpecialBitmap LCD_DrawBitmap_RLE8;
+#define GUI_DRAW_RLE4 LCD_DrawBitmap_RLE4
+#define GUI_DRAW_RLE8 LCD_DrawBitmap_RLE8
+
+/* The display area *pRect (null: all of it) as a 4-bpp BMP file, one byte per call of pfStream.
+   The area is clipped to the display; an empty area writes nothing. */
+typedef void GUI_CALLBACK_VOID_U8_P(U8 Data, void *p);
+void GUI_StreamBMP(const GUI_RECT *pRect, GUI_CALLBACK_VOID_U8_P *pfStream, void *p);
+
+/* Windows BMP files held in memory: 1, 4, 8 and 24 bits per pixel, uncompressed or RLE4/RLE8,
+   rows bottom-up or top-down. The Ex forms check every field and offset against NumBytes, the
+   length of the data; the short forms take the length from the file's own size field and so
+   are for files known to be whole (compiled into the program). A bad file draws nothing. */
+#define GUI_BMP_ERR_TRUNCATED   1   /* a header, the palette or the pixel data lie past the end */
+#define GUI_BMP_ERR_FORMAT      2   /* not a BMP file, or a header field out of range */
+#define GUI_BMP_ERR_UNSUPPORTED 3   /* a depth or compression this reader does not draw */
+#define GUI_BMP_ERR_DATA        4   /* compressed data that break off or leave the picture */
+int GUI_BMP_Draw(const void *pFileData, int x0, int y0);
+int GUI_BMP_DrawEx(const void *pFileData, U32 NumBytes, int x0, int y0);
+int GUI_BMP_GetXSize(const void *pFileData);
+int GUI_BMP_GetYSize(const void *pFileData);
+int GUI_BMP_GetXSizeEx(const void *pFileData, U32 NumBytes);
+int GUI_BMP_GetYSizeEx(const void *pFileData, U32 NumBytes);
 
 /* Window manager entry points the core relies on */
 void    WM_Init(void);

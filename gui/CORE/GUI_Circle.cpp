@@ -3,7 +3,7 @@
 #include "GL_Box.h"
 #include "GL_Circle.h"
 
-#include <limits.h>
+#include <climits>
 
 namespace {
 
@@ -60,7 +60,8 @@ void GL_DrawCircle(int x0, int y0, int r) {
   _Pixel((long long)x0 - r, y0);
   _Pixel(x0, (long long)y0 + r);
   _Pixel(x0, (long long)y0 - r);
-  for (long long x = 1; x <= N; x++) {
+  // Steps beyond r only arise for r = 0, where they would surround the centre with a ring.
+  for (long long x = 1; x <= N && x <= r; x++) {
     if (x * x + y * y > L) {
       _Draw8Point(x0, y0, x, y);
       y--;

@@ -2,7 +2,7 @@
 #include "GL_Circle.h"
 #include "GL_FillPolygon.h"
 
-#include <limits.h>
+#include <climits>
 
 namespace {
 
@@ -122,14 +122,18 @@ void _DrawUnion(Span *a, int n, int y) {
 // A wide line: the band between the two offset edges, and with a round pen a filled circle of
 // radius (PenSize - 1) / 2 at each end; the three are merged row by row.
 void _DrawLineWide(int x0, int y0, int x1, int y1) {
+  // Far beyond any display the end points are held to +-2^28, which keeps every difference
+  // and every vertex of the band within the filler's range.
+  auto Hold = [](int v) { return v < -(1 << 28) ? -(1 << 28) : v > (1 << 28) ? (1 << 28) : v; };
+  x0 = Hold(x0);
+  y0 = Hold(y0);
+  x1 = Hold(x1);
+  y1 = Hold(y1);
   int PenSize = GUI_Context.PenSize;
   Ortho o = _CalcOrto(x0 - x1, y0 - y1, PenSize);
-  // Relative to the first end point; GUI_POINT keeps 16 bits as everywhere in the library.
-  int ex = x1 - x0, ey = y1 - y0;
-  const GUI_POINT aQuad[4] = {{(I16)o.px, (I16)o.py},
-                              {(I16)-o.nx, (I16)-o.ny},
-                              {(I16)(ex - o.nx), (I16)(ey - o.ny)},
-                              {(I16)(ex + o.px), (I16)(ey + o.py)}};
+  int ex = x1 - x0, ey = y1 - y0;   // the band relative to the first end point
+  const gl::Point32 aQuad[4] = {
+      {o.px, o.py}, {-o.nx, -o.ny}, {ex - o.nx, ey - o.ny}, {ex + o.px, ey + o.py}};
   int lo, hi, qy0, qy1;
   bool HasBand = gl::PolygonBounds(aQuad, 4, x0, y0, lo, hi, qy0, qy1);
   bool Round = GUI_Context.PenShape == GUI_PS_ROUND;
