@@ -13,6 +13,12 @@
 
 #include <stdio.h>
 
+/* A font of the application's own, written in C with the type macro: one 2 x 2 glyph for 'x' */
+static const U8 acGlyphX[2] = {0x80, 0x40};
+static const GUI_CHARINFO aCharInfoX[1] = {{2, 3, 1, acGlyphX}};
+static const GUI_FONT_PROP PropX = {'x', 'x', aCharInfoX, 0};
+static const GUI_FONT FontX = {GUI_FONTTYPE_PROP, 2, 2, 1, 1, {&PropX}, 0};
+
 /* A small window tree whose callback paints: a grey frame with a white child on top */
 static WM_HWIN _hChild;
 
@@ -68,6 +74,13 @@ int main(void) {
     Errors += LCD_GetPixelIndex(41, 50) != 0;
     Errors += LCD_GetPixelIndex(43, 51) != 9;
   }
+  GUI_SetColor(GUI_WHITE);
+  GUI_SetFont(&FontX);
+  GUI_GotoXY(100, 100);
+  FontX.pfDispChar('x');
+  Errors += LCD_GetPixelIndex(100, 100) != 15 || LCD_GetPixelIndex(101, 101) != 15;
+  Errors += LCD_GetPixelIndex(101, 100) != 0 || GUI_Context.DispPosX != 103;
+  Errors += GUI_GetCharDistX('y') != 0 || GUI_GetYDistOfFont(&GUI_Font8x16x3x3) != 144;
   Errors += _WindowTree();
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
