@@ -77,6 +77,7 @@ int main(void) {
   GUI_SetColor(GUI_WHITE);
   GUI_SetFont(&FontX);
   GUI_GotoXY(100, 100);
+  LCD_SetClipRectMax();   /* a font's own function draws with the clip rectangle in force */
   FontX.pfDispChar('x');
   Errors += LCD_GetPixelIndex(100, 100) != 15 || LCD_GetPixelIndex(101, 101) != 15;
   Errors += LCD_GetPixelIndex(101, 100) != 0 || GUI_Context.DispPosX != 103;
