@@ -1,6 +1,6 @@
 // Draws one named piece of work once, with callgrind collecting only while it draws:
 //   valgrind --tool=callgrind --collect-atstart=no orvane_frame_count NAME
-#include "Scenes.h"
+#include "TextScenes.h"
 
 #include <valgrind/callgrind.h>
 
@@ -19,6 +19,7 @@ const bench::Work kWork[] = {
     {"bitmap1/fast", nullptr, Fast::Rows1bpp},      {"bitmap1/reference", nullptr, Ref::Rows1bpp},
     {"bitmap8/fast", nullptr, Fast::Rows8bpp},      {"bitmap8/reference", nullptr, Ref::Rows8bpp},
     {"S1", nullptr, bench::SceneS1},                {"S4", nullptr, bench::SceneS4},
+    {"S3", nullptr, bench::SceneS3},
 };
 
 }  // namespace
