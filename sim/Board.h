@@ -13,7 +13,13 @@ void setKey(int key, bool down);
 void setPen(int x, int y);
 void penUp();
 
-// Serial port 0: what the program sends goes to the sink (stdout until one is set);
+// What the board shows: LEDs 1..3 as bits 0..2 (1 = lit, port C bits 1..3 high) and the
+// beeper (port E bit 5 high = sounding).
+int leds();
+bool beeperOn();
+
+// Serial port 0: what the program sends goes to the sink (stdout until one is set; a null
+// sink sets stdout again);
 // receive() queues a character for the program to read.
 using SerialSink = void (*)(char c, void *ctx);
 void setSerialSink(int port, SerialSink sink, void *ctx);

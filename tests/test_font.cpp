@@ -2,6 +2,8 @@
 // the glyph, and the metric queries.
 #include "OrvaneTest.h"
 
+#include "SimBus.h"
+
 #include <vector>
 
 namespace {
@@ -107,8 +109,11 @@ TEST_F(FontTest, MembershipAndAdvanceOfCodesWithoutGlyph) {
     }
   }
   // A code a proportional font lacks draws nothing and leaves the cursor where it was.
-  EXPECT_EQ(dispChar(GUI_Font16_ASCII, 200, 50, 50), 0);
-  EXPECT_EQ(region(50, 50, 16, 16), solid(16, 16, '5'));
+  for (const GUI_FONT *f : {&GUI_Font8_ASCII, &GUI_Font16_ASCII}) {
+    EXPECT_EQ(dispChar(*f, 200, 50, 50), 0);
+    EXPECT_EQ(GUI_GetCharDistX(200), 0);
+    EXPECT_EQ(region(50, 50, 16, 16), solid(16, 16, '5'));
+  }
 }
 
 TEST_F(FontTest, ProportionalGlyphUsesItsOwnWidthAndAdvance) {
@@ -153,6 +158,33 @@ TEST_F(FontTest, MagnifiedFontScalesEveryPixel) {
       ASSERT_EQ(LCD_L0_GetPixelIndex(10 + x, 10 + y), on ? 15u : 3u) << x << "," << y;
     }
   }
+}
+
+TEST_F(FontTest, Gb2312CodesFindTheirCellOrNothing) {
+  const U8 *table = (const U8 *)sim_host_ptr(GUI_HZK16_ADDR, GUI_HZK16_BYTES);
+  ASSERT_NE(table, nullptr);
+  struct Case {
+    U16 code;
+    long offset;   // byte offset of the glyph in the table, -1 for none
+  } cases[] = {
+      {0xA1A1, 0},
+      {0xA1A2, 32},
+      {0xA2A1, 94 * 32},
+      {0xB0A1, 45120},        // row 16, column 1
+      {0xFEFE, 8835 * 32},    // the last cell
+      {0xB0A0, -1},           // low bytes outside A1..FE name no cell
+      {0xB0FF, -1},
+      {0xB041, -1},
+      {0xFEFF, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.code);
+    fill(5);
+    EXPECT_EQ(dispChar(GUI_Font_HZK16, c.code, 100, 60), 16);
+    EXPECT_EQ(region(100, 60, 16, 16),
+              c.offset < 0 ? solid(16, 16, '5') : glyphPicture({table + c.offset}, 16, 16, 2, '#', '5'));
+  }
+  EXPECT_NE(glyphPicture({table + 45120}, 16, 16, 2, '#', '5'), solid(16, 16, '5'));
 }
 
 TEST_F(FontTest, MetricQueries) {

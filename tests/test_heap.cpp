@@ -12,7 +12,10 @@
 
 namespace {
 
-constexpr int kRealBytes = GUI_ALLOC_SIZE - 4;   // the anchor holds the first 4 bytes
+// Blocks come in units of 4 bytes on the target and 8 on a 64-bit host, where records in the heap
+// hold pointers; the anchor takes the first unit.
+constexpr int kUnit = 1 << GUI_BLOCK_ALIGN;
+constexpr int kRealBytes = GUI_ALLOC_SIZE - kUnit;
 constexpr int kHandles = GUI_MAXBLOCKS - 1;
 
 int offsetOf(GUI_HMEM h) { return (int)((U8 *)GUI_ALLOC_h2p(h) - GUI_Heap.abHeap); }
@@ -42,7 +45,7 @@ class HeapTest : public ::testing::Test {
     for (int i = aBlock[0].Next; i; prev = i, i = aBlock[i].Next) {
       EXPECT_EQ(aBlock[i].Prev, prev) << "handle " << i;
       EXPECT_GE(aBlock[i].Off, aBlock[prev].Off + aBlock[prev].Size) << "handle " << i;
-      EXPECT_EQ(aBlock[i].Off % 4, 0);
+      EXPECT_EQ(aBlock[i].Off % kUnit, 0);
       EXPECT_LE(aBlock[i].Off + aBlock[i].Size, GUI_ALLOC_SIZE);
       v.push_back(i);
       if (v.size() > (size_t)kHandles) {
@@ -86,17 +89,20 @@ bool holds(GUI_HMEM h, int size, U8 seed) {
 TEST_F(HeapTest, FirstAllocationRoundsUpAndStartsAfterTheAnchor) {
   EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE);
   EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kRealBytes);
-  struct Case { int request, rounded; };
+  struct Case { int request, units; };
   // A request of 0 bytes gets the smallest block, so it still yields a handle to free.
-  const Case cases[] = {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 8}, {kRealBytes, kRealBytes}};
+  const Case cases[] = {{0, 1},         {1, 1},         {2, 1},
+                        {3, 1},         {4, 1},         {kUnit, 1},
+                        {kUnit + 1, 2}, {2 * kUnit + 1, 3}, {kRealBytes & ~(kUnit - 1), kRealBytes / kUnit}};
   for (const Case &c : cases) {
+    const int rounded = c.units * kUnit;
     GUI_HMEM h = GUI_ALLOC_Alloc(c.request);
     ASSERT_EQ(h, 1) << c.request;
-    EXPECT_EQ(offsetOf(h), 4);
-    EXPECT_EQ(aBlock[h].Size, c.rounded);
-    EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE - c.rounded);
-    EXPECT_EQ(GUI_GetUsedMem(), c.rounded);
-    EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kRealBytes - c.rounded);
+    EXPECT_EQ(offsetOf(h), kUnit);
+    EXPECT_EQ(aBlock[h].Size, rounded);
+    EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE - rounded);
+    EXPECT_EQ(GUI_GetUsedMem(), rounded);
+    EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kRealBytes - rounded);
     GUI_ALLOC_Free(h);
     EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE);
   }
@@ -104,8 +110,8 @@ TEST_F(HeapTest, FirstAllocationRoundsUpAndStartsAfterTheAnchor) {
 
 // Refused requests fail at once and leave the table and the statistics as they were.
 TEST_F(HeapTest, RefusedRequestsChangeNothing) {
-  GUI_HMEM a = GUI_ALLOC_Alloc(100);
-  GUI_HMEM b = GUI_ALLOC_Alloc(100);
+  GUI_HMEM a = GUI_ALLOC_Alloc(96);
+  GUI_HMEM b = GUI_ALLOC_Alloc(96);
   GUI_ALLOC_Free(a);   // leaves a gap compaction would close
   tBlock table[GUI_MAXBLOCKS];
   memcpy(table, aBlock, sizeof table);
@@ -117,7 +123,7 @@ TEST_F(HeapTest, RefusedRequestsChangeNothing) {
     EXPECT_EQ(memcmp(table, aBlock, sizeof table), 0) << r;
     EXPECT_EQ(memcmp(&info, &GUI_ALLOC, sizeof info), 0) << r;
   }
-  EXPECT_EQ(offsetOf(b), 104);
+  EXPECT_EQ(offsetOf(b), kUnit + 96);
 }
 
 TEST_F(HeapTest, FreedSpaceAndHandleAreReusedLowestFirst) {
@@ -166,7 +172,7 @@ TEST_F(HeapTest, TheHandleLimitHoldsWhileBytesAreFree) {
     v.push_back(h);
   }
   int freeBytes = GUI_ALLOC_GetNumFreeBytes();
-  EXPECT_GT(freeBytes, 4);
+  EXPECT_GT(freeBytes, kUnit);
   EXPECT_EQ(GUI_ALLOC_Alloc(4), 0);
   EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), freeBytes);
   EXPECT_EQ(GUI_ALLOC.NumFreeBlocksMin, 0);
@@ -208,7 +214,7 @@ TEST_F(HeapTest, CompactionUsesAMiddleGapThatBecomesLargeEnough) {
   GUI_HMEM a = GUI_ALLOC_Alloc(16), g1 = GUI_ALLOC_Alloc(16), b = GUI_ALLOC_Alloc(16);
   GUI_HMEM g2 = GUI_ALLOC_Alloc(16), c = GUI_ALLOC_Alloc(16), g3 = GUI_ALLOC_Alloc(16);
   GUI_HMEM d = GUI_ALLOC_Alloc(16);
-  GUI_HMEM rest = GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize());
+  GUI_HMEM rest = GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize() & ~(kUnit - 1));
   ASSERT_NE(rest, 0);
   fill(b, 16, 1);
   fill(c, 16, 2);
@@ -242,7 +248,7 @@ TEST_F(HeapTest, RandomSequenceMatchesTheModel) {
     if (op < 6) {
       int request = (int)(rng() % 700);
       if (op == 5) request = (int)(rng() % 4);
-      int rounded = request == 0 ? 4 : (request + 3) & ~3;
+      int rounded = request == 0 ? kUnit : (request + kUnit - 1) & ~(kUnit - 1);
       int expectAt = firstFit(rounded);
       std::vector<int> before = chain();
       std::map<int, int> offs;
@@ -282,7 +288,7 @@ TEST_F(HeapTest, RandomSequenceMatchesTheModel) {
     std::vector<int> c = chain();
     ASSERT_EQ(c.size(), live.size()) << "step " << step;
     int maxGap = 0;
-    int end = 4;
+    int end = kUnit;
     for (int i : c) {
       ASSERT_EQ(live.count((GUI_HMEM)i), 1u) << "step " << step;
       EXPECT_EQ(aBlock[i].Size, live[(GUI_HMEM)i].size);

@@ -154,6 +154,46 @@ U8 GUI_GetPenSize(void);
 U8 GUI_GetPenShape(void);
 U8 GUI_GetLineStyle(void);
 
+/* 2D graphics: pixels, lines, rectangles and pen moves (window coordinates) */
+void GUI_DrawPixel(int x, int y);
+void GUI_DrawPoint(int x, int y);
+void GUI_DrawHLine(int y, int x0, int x1);
+void GUI_DrawVLine(int x, int y0, int y1);
+void GUI_DrawLine(int x0, int y0, int x1, int y1);
+void GUI_DrawLineTo(int x, int y);
+void GUI_DrawLineRel(int dx, int dy);
+void GUI_MoveTo(int x, int y);
+void GUI_MoveRel(int dx, int dy);
+void GUI_DrawPolyLine(const GUI_POINT *pPoints, int NumPoints, int x0, int y0);
+void GUI_DrawRect(int x0, int y0, int x1, int y1);
+void GUI_DrawRectEx(const GUI_RECT *pRect);
+void GUI_FillRect(int x0, int y0, int x1, int y1);
+void GUI_FillRectEx(const GUI_RECT *pRect);
+void GUI_InvertRect(int x0, int y0, int x1, int y1);
+void GUI_DrawFocusRect(const GUI_RECT *pRect, int Dist);
+
+/* 2D graphics: integer trigonometry, 4096 units a turn, results scaled by 1024 */
+int GUI_sin(int Angle);
+int GUI_cos(int Angle);
+
+/* 2D graphics: polygon transformations */
+void GUI_EnlargePolygon(GUI_POINT *pDest, const GUI_POINT *pSrc, int NumPoints, int Len);
+void GUI_MagnifyPolygon(GUI_POINT *pDest, const GUI_POINT *pSrc, int NumPoints, int Mag);
+void GUI_RotatePolygon(GUI_POINT *pDest, const GUI_POINT *pSrc, int NumPoints, float Angle);
+
+/* 2D graphics: circles, ellipses, arcs (angles in degrees, counter-clockwise from east) and pies */
+void GUI_DrawCircle(int x0, int y0, int r);
+void GUI_FillCircle(int x0, int y0, int r);
+void GUI_DrawEllipse(int x0, int y0, int rx, int ry);
+void GUI_FillEllipse(int x0, int y0, int rx, int ry);
+void GUI_DrawArc(int x0, int y0, int rx, int ry, int a0, int a1);
+void GUI_DrawPie(int x0, int y0, int r, int a0, int a1);
+
+/* 2D graphics: polygons and graphs */
+void GUI_FillPolygon(const GUI_POINT *pPoints, int NumPoints, int x0, int y0);
+void GUI_DrawPolygon(const GUI_POINT *pPoints, int NumPoints, int x0, int y0);
+void GUI_DrawGraph(const I16 *paY, int NumPoints, int x0, int y0);
+
 /* Text attributes and cursor */
 const GUI_FONT *GUI_SetFont(const GUI_FONT *pNewFont);
 int  GUI_SetTextAlign(int Align);
@@ -355,6 +395,49 @@ void     GUI_ALLOC_Init(void);
 #define GUI_ALLOC_FREE(handle)   GUI_ALLOC_Free(handle)
 #define GUI_ALLOC_LOCK(handle)   GUI_ALLOC_h2p(handle)
 #define GUI_ALLOC_UNLOCK(handle)
+/* Bitmaps: plain, magnified, from explicit parameters, streamed and run-length compressed */
+typedef struct {
+  U16 ID;
+  U16 Version;
+  U16 XSize;
+  U16 YSize;
+  U16 BytesPerLine;
+  U16 BitsPerPixel;
+  U16 NumColors;   /* palette entries (LCD_COLOR) following the header */
+  U16 HasTrans;
+} GUI_BITMAP_STREAM;
+
+void GUI_DrawBitmap(const GUI_BITMAP *pBitmap, int x0, int y0);
+void GUI_DrawBitmapMag(const GUI_BITMAP *pBitmap, int x0, int y0, int xMul, int yMul);
+void GUI_DrawBitmapExp(int x0, int y0, int XSize, int YSize, int XMul, int YMul, int BitsPerPixel,
+                       int BytesPerLine, const U8 *pData, const GUI_LOGPALETTE *pPal);
+void GUI_DrawStreamedBitmap(const void *p, int x, int y);
+void GL_DrawBitmap(const GUI_BITMAP *pBitmap, int x0, int y0);
+
+tfDrawSpecialBitmap LCD_DrawBitmap_RLE4;
+tfDrawSpecialBitmap LCD_DrawBitmap_RLE8;
+#define GUI_DRAW_RLE4 LCD_DrawBitmap_RLE4
+#define GUI_DRAW_RLE8 LCD_DrawBitmap_RLE8
+
+/* The display area *pRect (null: all of it) as a 4-bpp BMP file, one byte per call of pfStream.
+   The area is clipped to the display; an empty area writes nothing. */
+typedef void GUI_CALLBACK_VOID_U8_P(U8 Data, void *p);
+void GUI_StreamBMP(const GUI_RECT *pRect, GUI_CALLBACK_VOID_U8_P *pfStream, void *p);
+
+/* Windows BMP files held in memory: 1, 4, 8 and 24 bits per pixel, uncompressed or RLE4/RLE8,
+   rows bottom-up or top-down. The Ex forms check every field and offset against NumBytes, the
+   length of the data; the short forms take the length from the file's own size field and so
+   are for files known to be whole (compiled into the program). A bad file draws nothing. */
+#define GUI_BMP_ERR_TRUNCATED   1   /* a header, the palette or the pixel data lie past the end */
+#define GUI_BMP_ERR_FORMAT      2   /* not a BMP file, or a header field out of range */
+#define GUI_BMP_ERR_UNSUPPORTED 3   /* a depth or compression this reader does not draw */
+#define GUI_BMP_ERR_DATA        4   /* compressed data that break off or leave the picture */
+int GUI_BMP_Draw(const void *pFileData, int x0, int y0);
+int GUI_BMP_DrawEx(const void *pFileData, U32 NumBytes, int x0, int y0);
+int GUI_BMP_GetXSize(const void *pFileData);
+int GUI_BMP_GetYSize(const void *pFileData);
+int GUI_BMP_GetXSizeEx(const void *pFileData, U32 NumBytes);
+int GUI_BMP_GetYSizeEx(const void *pFileData, U32 NumBytes);
 
 /* Window manager entry points the core relies on */
 void    WM_Init(void);

@@ -2,7 +2,7 @@
 // Source: Liberation Sans Regular (fonts-liberation)
 // Licence: SIL Open Font License 1.1
 // Regenerate with scripts/regen-fonts, which runs:
-//   orvane_fontconv --type prop --font /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf --size 13 --source 'Liberation Sans Regular (fonts-liberation)' --licence 'SIL Open Font License 1.1' --ysize 16 --width 2-13 --record GUI_Font16_ASCII:ranges=32-126 --record GUI_Font16_1:ranges=160-255,32-126 --out F16.cpp
+//   orvane_fontconv --type prop --font /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf --size 13 --ysize 16 --width 2-13 --source 'Liberation Sans Regular (fonts-liberation)' --licence 'SIL Open Font License 1.1' --record GUI_Font16_ASCII:ranges=32-126 --record GUI_Font16_1:ranges=160-255,32-126 --out F16.cpp
 #include "GUI.h"
 
 static const U8 _acFont16_ASCII_0020[16] = {   // 0x0020

@@ -241,9 +241,10 @@ WM_HWIN WM_CreateWindow(int x0, int y0, int xsize, int ysize, U16 Style, WM_CALL
 // Children go first, depth first; the record is re-read after every callback because a
 // callback may allocate and move it. The desktop lives for the whole run.
 void WM_DeleteWindow(WM_HWIN hWin) {
-  if (!WM__IsWindow(hWin) || hWin == WM__FirstWin) {
+  if (!WM__IsWindow(hWin) || hWin == WM__FirstWin || (WM_H2P(hWin)->Status & WM_SF_DELETING)) {
     return;
   }
+  WM_H2P(hWin)->Status |= WM_SF_DELETING;
   NextDrawWin = 0;
   if (WM__hWinFocus == hWin) {
     WM__hWinFocus = 0;

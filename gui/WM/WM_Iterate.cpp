@@ -82,13 +82,17 @@ bool _FindNextRect() {
         return false;
       });
     }
-    // Skip covered columns.
-    r.x1 = r.x0;
-    while (_ForEachObstacle(r, [&r](const GUI_RECT &o) {
-      r.x0 = o.x1 + 1;
+    // Skip covered columns: every jump lands just right of an obstacle that covered the column,
+    // so no free column is passed over, whatever order the obstacles come in.
+    for (bool Moved = true; Moved;) {
+      Moved = false;
       r.x1 = r.x0;
-      return true;
-    })) {
+      _ForEachObstacle(r, [&r, &Moved](const GUI_RECT &o) {
+        r.x0 = o.x1 + 1;
+        r.x1 = r.x0;
+        Moved = true;
+        return false;
+      });
     }
     r.x1 = CR.x1;
     if (r.x1 < r.x0) {
@@ -110,23 +114,26 @@ bool _FindNextRect() {
   }
 }
 
+// A restored context may name a window deleted since: such a handle draws nothing.
 const WM_Obj *_ActiveWin() {
   WM_HWIN h = GUI_Context.hAWin;
-  return h ? WM_H2P(h) : nullptr;
+  return WM__IsWindow(h) ? WM_H2P(h) : nullptr;
 }
 
 }  // namespace
 
 extern "C" {
 
+// Unchecked beyond 0, as they run for every coordinate pair: a stale handle only yields a wrong
+// origin, and the iteration that follows draws nothing for it.
 int WM__GetOrgX(void) {
-  const WM_Obj *p = _ActiveWin();
-  return p ? p->Rect.x0 : 0;
+  WM_HWIN h = GUI_Context.hAWin;
+  return h > 0 ? WM_H2P(h)->Rect.x0 : 0;
 }
 
 int WM__GetOrgY(void) {
-  const WM_Obj *p = _ActiveWin();
-  return p ? p->Rect.y0 : 0;
+  WM_HWIN h = GUI_Context.hAWin;
+  return h > 0 ? WM_H2P(h)->Rect.y0 : 0;
 }
 
 // Hidden windows draw nothing, inside callbacks too.

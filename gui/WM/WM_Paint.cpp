@@ -3,7 +3,10 @@
 #include "GUI_Protected.h"
 #include "WM_Intern.h"
 
-void WM__InvalidateRectRaw(WM_HWIN hWin, const GUI_RECT *r) {
+namespace {
+
+// One window, rectangle already in its coordinates and inside it; no passing on.
+void _InvalidateRectRaw(WM_HWIN hWin, const GUI_RECT *r) {
   WM_Obj *pWin = WM_H2P(hWin);
   if (pWin->Status & WM_SF_INVALID) {
     GUI_MergeRect(&pWin->InvalidRect, &pWin->InvalidRect, r);
@@ -14,7 +17,32 @@ void WM__InvalidateRectRaw(WM_HWIN hWin, const GUI_RECT *r) {
   }
 }
 
-namespace {
+void _InvalidateRect(WM_HWIN hWin, const GUI_RECT *pRect) {
+  WM_Obj *pWin = WM_H2P(hWin);
+  GUI_RECT r;
+  WM__GetClientRectWin(pWin, &r);
+  if (pRect) {
+    GUI__IntersectRect(&r, pRect);
+  }
+  if (!WM__RectIsNZ(&r)) {
+    return;
+  }
+  _InvalidateRectRaw(hWin, &r);
+  if (!(pWin->Status & WM_SF_HASTRANS)) {
+    return;
+  }
+  // A transparent window shows what lies below: the windows painted before it repaint too.
+  NextDrawWin = 0;
+  WM__Client2Screen(pWin, &r);
+  for (WM_HWIN h = WM__FirstWin; h && h != hWin; h = WM_H2P(h)->hNextLin) {
+    WM_Obj *p = WM_H2P(h);
+    GUI_RECT rPart;
+    if (GUI__IntersectRects(&rPart, &r, &p->Rect)) {
+      WM__Screen2Client(p, &rPart);
+      _InvalidateRectRaw(h, &rPart);
+    }
+  }
+}
 
 // The paint message points at a copy of the invalid rectangle: painting may allocate (memory
 // devices) and move the window's block, which would leave a pointer into it dangling.
@@ -41,6 +69,14 @@ void _Paint1(WM_HWIN hWin) {
   }
 }
 
+// The callback may have deleted the window that was active before: the desktop takes its place.
+void _RestoreContext(const GUI_CONTEXT *pContext) {
+  GUI_RestoreContext(pContext);
+  if (!WM__IsWindow(GUI_Context.hAWin)) {
+    WM_SelectWindow(WM__FirstWin);
+  }
+}
+
 // Paints the next invalid, visible window with a callback; invalid windows passed on the way
 // that are hidden or have no callback are simply validated. The context is restored afterwards.
 void _DrawNext() {
@@ -57,14 +93,14 @@ void _DrawNext() {
         // Set before the callback runs, so that a deletion inside it restarts the search.
         NextDrawWin = hNext;
         _Paint1(h);
-        GUI_RestoreContext(&ContextOld);
+        _RestoreContext(&ContextOld);
         return;
       }
     }
     h = hNext;
   }
   NextDrawWin = 0;
-  GUI_RestoreContext(&ContextOld);
+  _RestoreContext(&ContextOld);
 }
 
 }  // namespace
@@ -74,32 +110,8 @@ extern "C" {
 /* Invalidation */
 
 void WM_InvalidateRect(WM_HWIN hWin, const GUI_RECT *pRect) {
-  if (!WM__IsWindow(hWin)) {
-    return;
-  }
-  WM_Obj *pWin = WM_H2P(hWin);
-  GUI_RECT r;
-  WM__GetClientRectWin(pWin, &r);
-  if (pRect) {
-    GUI__IntersectRect(&r, pRect);
-  }
-  if (!WM__RectIsNZ(&r)) {
-    return;
-  }
-  WM__InvalidateRectRaw(hWin, &r);
-  if (!(pWin->Status & WM_SF_HASTRANS)) {
-    return;
-  }
-  // A transparent window shows what lies below: the windows painted before it repaint too.
-  NextDrawWin = 0;
-  WM__Client2Screen(pWin, &r);
-  for (WM_HWIN h = WM__FirstWin; h && h != hWin; h = WM_H2P(h)->hNextLin) {
-    WM_Obj *p = WM_H2P(h);
-    GUI_RECT rPart;
-    if (GUI__IntersectRects(&rPart, &r, &p->Rect)) {
-      WM__Screen2Client(p, &rPart);
-      WM__InvalidateRectRaw(h, &rPart);
-    }
+  if (WM__IsWindow(hWin)) {
+    _InvalidateRect(hWin, pRect);
   }
 }
 
@@ -127,7 +139,7 @@ void WM_InvalidateArea(const GUI_RECT *pRect) {
     GUI_RECT r;
     if (GUI__IntersectRects(&r, pRect, &p->Rect)) {
       WM__Screen2Client(p, &r);
-      WM_InvalidateRect(h, &r);
+      _InvalidateRect(h, &r);
     }
   }
 }

@@ -24,6 +24,7 @@ Converts a font that FreeType reads (TTF, OTF, PCF, BDF) into Orvane font source
 Source:
   --font FILE          the font file
   --size PX            pixel size; outline fonts need it, bitmap fonts use their own strike
+  --fallback FILE      a second font for the codes the first one lacks (same size, Unicode)
   --raw-charmap        look codes up in the font's own encoding instead of Unicode
                        (GB2312 or JIS bitmap fonts)
   --map CODE=SRC       draw CODE with the source glyph SRC; A-B=S maps a range to S, S+1, ...
@@ -34,7 +35,8 @@ Source:
 Target:
   --type T             mono | prop | aa2 | aa4 | gb2312-table
   --ysize N            cell height in rows (default: ascent + descent of the font)
-  --baseline N         row of the baseline inside the cell (default: the font's ascent)
+  --baseline N         row of the baseline inside the cell (default: bitmap fonts their ascent,
+                       outline fonts the row that lets the ink of every glyph fit the cell)
   --clip               cut ink that falls outside the cell instead of failing
   --record SPEC        a font record to write, repeatable; SPEC is NAME:key=value;...
                        mono keys: ydist, mag (XxY), xdist
@@ -145,7 +147,7 @@ Glyph intersect(const Glyph &a, const Glyph &b) {
 }
 
 struct Options {
-  std::string fontPath, outPath, type, source, licence;
+  std::string fontPath, fallbackPath, outPath, type, source, licence;
   int size = 0;
   bool rawCharmap = false;
   std::map<long, long> map;
@@ -165,51 +167,85 @@ struct Options {
   std::string command;
 };
 
+// A FreeType face at the requested size.
+struct Face {
+  FT_Face face = nullptr;
+  int ascent = 0, descent = 0;
+};
+
+Face openFace(FT_Library lib, const std::string &path, int size, bool rawCharmap) {
+  Face f;
+  if (FT_New_Face(lib, path.c_str(), 0, &f.face)) {
+    std::ifstream probe(path);
+    fail(probe ? "cannot read '" + path + "' as a font" : "font file '" + path + "' not found");
+  }
+  if (FT_IS_SCALABLE(f.face)) {
+    if (size <= 0) fail("'" + path + "' is an outline font: give --size");
+    if (FT_Set_Pixel_Sizes(f.face, 0, (FT_UInt)size)) fail("cannot set pixel size " + std::to_string(size));
+  } else if (f.face->num_fixed_sizes > 0) {
+    int pick = 0;
+    for (int i = 0; i < f.face->num_fixed_sizes; i++) {
+      if (size > 0 && f.face->available_sizes[i].height == size) pick = i;
+    }
+    if (size > 0 && f.face->available_sizes[pick].height != size) {
+      fail("'" + path + "' has no " + std::to_string(size) + " pixel strike");
+    }
+    if (FT_Select_Size(f.face, pick)) fail("cannot select the bitmap strike of '" + path + "'");
+  }
+  if (rawCharmap) {
+    if (f.face->num_charmaps < 1) fail("'" + path + "' has no character map");
+    FT_Set_Charmap(f.face, f.face->charmaps[0]);
+  } else if (FT_Select_Charmap(f.face, FT_ENCODING_UNICODE)) {
+    fail("'" + path + "' has no Unicode character map; try --raw-charmap");
+  }
+  f.ascent = (int)(f.face->size->metrics.ascender >> 6);
+  f.descent = (int)(-f.face->size->metrics.descender >> 6);
+  return f;
+}
+
 class Font {
  public:
   explicit Font(const Options &o) : o_(o) {
     if (FT_Init_FreeType(&lib_)) fail("cannot start FreeType");
-    if (FT_New_Face(lib_, o.fontPath.c_str(), 0, &face_)) {
-      std::ifstream probe(o.fontPath);
-      fail(probe ? "cannot read '" + o.fontPath + "' as a font" : "font file '" + o.fontPath + "' not found");
-    }
-    if (FT_IS_SCALABLE(face_)) {
-      if (o.size <= 0) fail("'" + o.fontPath + "' is an outline font: give --size");
-      if (FT_Set_Pixel_Sizes(face_, 0, (FT_UInt)o.size)) fail("cannot set pixel size " + std::to_string(o.size));
-    } else if (face_->num_fixed_sizes > 0) {
-      int pick = 0;
-      for (int i = 0; i < face_->num_fixed_sizes; i++) {
-        if (o.size > 0 && face_->available_sizes[i].height == o.size) pick = i;
-      }
-      if (o.size > 0 && face_->available_sizes[pick].height != o.size) {
-        fail("'" + o.fontPath + "' has no " + std::to_string(o.size) + " pixel strike");
-      }
-      if (FT_Select_Size(face_, pick)) fail("cannot select the bitmap strike");
-    }
-    if (o.rawCharmap) {
-      if (face_->num_charmaps < 1) fail("the font has no character map");
-      FT_Set_Charmap(face_, face_->charmaps[0]);
-    } else if (FT_Select_Charmap(face_, FT_ENCODING_UNICODE)) {
-      fail("the font has no Unicode character map; try --raw-charmap");
-    }
-    ascent_ = (int)(face_->size->metrics.ascender >> 6);
-    descent_ = (int)(-face_->size->metrics.descender >> 6);
-    if (!FT_IS_SCALABLE(face_) && ascent_ + descent_ == 0) ascent_ = face_->available_sizes[0].height;
+    main_ = openFace(lib_, o.fontPath, o.size, o.rawCharmap);
+    if (!o.fallbackPath.empty()) fallback_ = openFace(lib_, o.fallbackPath, o.size, false);
+    baseline_ = o.baseline >= 0 ? o.baseline : main_.ascent;
   }
   ~Font() {
-    FT_Done_Face(face_);
+    if (fallback_.face) FT_Done_Face(fallback_.face);
+    FT_Done_Face(main_.face);
     FT_Done_FreeType(lib_);
   }
 
-  int ysize() const { return o_.ysize > 0 ? o_.ysize : ascent_ + descent_; }
-  int baseline() const { return o_.baseline >= 0 ? o_.baseline : ascent_; }
+  int ysize() const { return o_.ysize > 0 ? o_.ysize : main_.ascent + main_.descent; }
+  int baseline() const { return baseline_; }
   std::string name() const {
-    std::string n = face_->family_name ? face_->family_name : "?";
-    if (face_->style_name) n += std::string(" ") + face_->style_name;
+    std::string n = main_.face->family_name ? main_.face->family_name : "?";
+    if (main_.face->style_name) n += std::string(" ") + main_.face->style_name;
     return n;
   }
 
-  bool has(long code) const { return FT_Get_Char_Index(face_, (FT_ULong)sourceCode(code)) != 0; }
+  bool has(long code) const { return glyphIndex(code).second != 0; }
+
+  // Outline fonts without --baseline: place the baseline so that the ink of all the codes
+  // fits the cell, or fail saying how many rows the ink needs.
+  void fitBaseline(const std::vector<long> &codes) {
+    if (o_.baseline >= 0 || !FT_IS_SCALABLE(main_.face)) return;
+    int above = 0, below = 0;
+    for (long c : codes) {
+      auto [face, gi] = glyphIndex(c);
+      if (!gi || !load(face, gi)) continue;
+      const FT_GlyphSlot s = face->glyph;
+      if (s->bitmap.rows == 0) continue;
+      above = std::max(above, s->bitmap_top);
+      below = std::max(below, (int)s->bitmap.rows - s->bitmap_top);
+    }
+    if (above + below > ysize()) {
+      fail("size " + std::to_string(o_.size) + " does not fit: the ink needs " + std::to_string(above + below) +
+           " rows, the cell has " + std::to_string(ysize()) + " (lower --size or give --baseline and --clip)");
+    }
+    baseline_ = above + (ysize() - above - below) / 2;
+  }
 
   // The glyph of a code: ink placed against the baseline, the advance and the ink's columns.
   struct Raw {
@@ -219,12 +255,10 @@ class Font {
   };
 
   Raw raw(long code) const {
-    FT_UInt gi = FT_Get_Char_Index(face_, (FT_ULong)sourceCode(code));
+    auto [face, gi] = glyphIndex(code);
     if (!gi) fail("the font has no glyph for code " + hex(code) + srcNote(code));
-    const bool aa = o_.type == "aa2" || o_.type == "aa4";
-    FT_Int32 flags = FT_LOAD_RENDER | (aa ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
-    if (FT_Load_Glyph(face_, gi, flags)) fail("cannot render the glyph for code " + hex(code));
-    FT_GlyphSlot s = face_->glyph;
+    if (!load(face, gi)) fail("cannot render the glyph for code " + hex(code));
+    FT_GlyphSlot s = face->glyph;
     const FT_Bitmap &b = s->bitmap;
     Raw r;
     r.left = s->bitmap_left;
@@ -255,6 +289,15 @@ class Font {
   }
 
  private:
+  bool load(FT_Face face, FT_UInt gi) const {
+    const bool aa = o_.type == "aa2" || o_.type == "aa4";
+    return !FT_Load_Glyph(face, gi, FT_LOAD_RENDER | (aa ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO));
+  }
+  std::pair<FT_Face, FT_UInt> glyphIndex(long code) const {
+    FT_UInt gi = FT_Get_Char_Index(main_.face, (FT_ULong)sourceCode(code));
+    if (gi || !fallback_.face) return {main_.face, gi};
+    return {fallback_.face, FT_Get_Char_Index(fallback_.face, (FT_ULong)sourceCode(code))};
+  }
   long sourceCode(long code) const {
     auto it = o_.map.find(code);
     return it == o_.map.end() ? code + o_.offset : it->second;
@@ -266,8 +309,8 @@ class Font {
 
   const Options &o_;
   FT_Library lib_ = nullptr;
-  FT_Face face_ = nullptr;
-  int ascent_ = 0, descent_ = 0;
+  Face main_, fallback_;
+  int baseline_ = 0;
 };
 
 // A glyph in a fixed cell: the ink shifted by its bearing plus --xoffset.
@@ -442,7 +485,10 @@ Latin1 buildLatin1(const Font &f, const Options &o, const std::vector<Glyph> &as
     if (c != 173 && c != 184) symbols.push_back(c);
   }
   std::map<int, Glyph> at;
-  for (int i = 0; i < 6; i++) at[96 + i] = minus(g(0xE0 + i), A('a'));   // grave acute circ tilde diaer ring
+  // Accents are what an accented letter has beyond the body all its variants share; that body
+  // may sit lower than the plain letter where the source shortens accented letters.
+  const Glyph lowerA = common(0xE0, 0xE5);
+  for (int i = 0; i < 6; i++) at[96 + i] = minus(g(0xE0 + i), lowerA);   // grave acute circ tilde diaer ring
   at[102] = g(0xE6);
   at[103] = g(0xF0);
   at[104] = g(0xF8);
@@ -534,13 +580,20 @@ Latin1 buildLatin1(const Font &f, const Options &o, const std::vector<Glyph> &as
   return l;
 }
 
-void writeMono(const Options &o, const Font &f) {
+void writeMono(const Options &o, Font &f) {
   if (o.cell <= 0) fail("--type mono needs --cell");
   if (o.records.empty()) fail("give at least one --record");
   std::vector<long> glyphCodes = o.glyphs;
   if (glyphCodes.empty()) {
     for (long c = o.direct.first; c <= o.direct.last; c++) glyphCodes.push_back(c);
   }
+  std::vector<long> inked = glyphCodes;
+  if (o.latin1) {
+    for (long c = 144; c <= 255; c++) {
+      if (c < 150 || c > 160) inked.push_back(c);
+    }
+  }
+  f.fitBaseline(inked);
   std::vector<Glyph> glyphs;
   for (long c : glyphCodes) glyphs.push_back(monoGlyph(f, o, c));
   std::vector<std::string> comments;
@@ -619,7 +672,7 @@ void writeMono(const Options &o, const Font &f) {
   }
 }
 
-void writeProp(const Options &o, const Font &f, int bpp) {
+void writeProp(const Options &o, Font &f, int bpp) {
   if (o.records.empty()) fail("give at least one --record");
   struct Rec {
     std::string name;
@@ -648,14 +701,11 @@ void writeProp(const Options &o, const Font &f, int bpp) {
     if (rec.ranges.empty()) fail("--record " + r.name + ": empty range list");
     recs.push_back(rec);
   }
-  for (size_t i = 0; i < distinct.size(); i++) {
-    for (size_t j = 0; j < distinct.size(); j++) {
-      if (i != j && distinct[i].first <= distinct[j].second && distinct[j].first <= distinct[i].second) {
-        fail("ranges " + Font::hex(distinct[i].first) + "-" + Font::hex(distinct[i].second) + " and " +
-             Font::hex(distinct[j].first) + "-" + Font::hex(distinct[j].second) + " overlap");
-      }
-    }
+  std::vector<long> inked;
+  for (auto &d : distinct) {
+    for (long c = d.first; c <= d.second; c++) inked.push_back(c);
   }
+  f.fitBaseline(inked);
   std::vector<std::string> names;
   for (auto &r : recs) names.push_back(r.name);
   std::ofstream out(o.outPath);
@@ -663,16 +713,21 @@ void writeProp(const Options &o, const Font &f, int bpp) {
   writeHeader(out, o, f, names);
   const std::string id = stem(names.front());
   auto rid = [&](long a, long b) { return id + "_" + Font::hex(a).substr(2) + "_" + Font::hex(b).substr(2); };
+  // Each code's bitmap is written once, also when overlapping ranges both hold it.
+  std::map<long, std::pair<Glyph, int>> done;
   for (auto &d : distinct) {
     std::vector<std::pair<Glyph, int>> gl;
     for (long c = d.first; c <= d.second; c++) {
-      Glyph g = propGlyph(f, o, c);
-      int bpl = (g.w * bpp + 7) / 8;
-      out << "static const U8 _ac" << id << "_" << Font::hex(c).substr(2) << "[" << g.h * bpl << "] = {   // "
-          << codeComment(c) << "\n";
-      writeBytes(out, g, bpp, bpl);
-      out << "};\n";
-      gl.push_back({g, bpl});
+      if (!done.count(c)) {
+        Glyph g = propGlyph(f, o, c);
+        int bpl = (g.w * bpp + 7) / 8;
+        out << "static const U8 _ac" << id << "_" << Font::hex(c).substr(2) << "[" << g.h * bpl << "] = {   // "
+            << codeComment(c) << "\n";
+        writeBytes(out, g, bpp, bpl);
+        out << "};\n";
+        done[c] = {g, bpl};
+      }
+      gl.push_back(done[c]);
     }
     out << "\nstatic const GUI_CHARINFO _aCharInfo" << rid(d.first, d.second) << "[" << gl.size() << "] = {\n";
     for (size_t i = 0; i < gl.size(); i++) {
@@ -777,6 +832,8 @@ int main(int argc, char **argv) {
       return 0;
     } else if (a == "--font") {
       o.fontPath = next();
+    } else if (a == "--fallback") {
+      o.fallbackPath = next();
     } else if (a == "--out") {
       o.outPath = next();
     } else if (a == "--type") {
