@@ -43,6 +43,11 @@ static int _WindowTree(void) {
   Errors += GUI_ALLOC_GetNumFreeBytes() != FreeBytes;
   return Errors;
 }
+/* A font of the application's own, written in C with the type macro: one 2 x 2 glyph for 'x' */
+static const U8 acGlyphX[2] = {0x80, 0x40};
+static const GUI_CHARINFO aCharInfoX[1] = {{2, 3, 1, acGlyphX}};
+static const GUI_FONT_PROP PropX = {'x', 'x', aCharInfoX, 0};
+static const GUI_FONT FontX = {GUI_FONTTYPE_PROP, 2, 2, 1, 1, {&PropX}, 0};
 
 int main(void) {
   int Errors = 0;
@@ -57,6 +62,19 @@ int main(void) {
   Errors += LCD_GetPixelIndex(30, 39) != 0;
   Errors += GUI_GetBkColorIndex() != 0;
   Errors += _WindowTree();
+  GUI_SetColor(GUI_WHITE);
+  GUI_SetFont(&FontX);
+  GUI_GotoXY(100, 100);
+  FontX.pfDispChar('x');
+  Errors += LCD_GetPixelIndex(100, 100) != 15 || LCD_GetPixelIndex(101, 101) != 15;
+  Errors += LCD_GetPixelIndex(101, 100) != 0 || GUI_Context.DispPosX != 103;
+  Errors += GUI_GetCharDistX('y') != 0 || GUI_GetYDistOfFont(&GUI_Font8x16x3x3) != 144;
+  /* Strings and numbers through the text layer: "x" right-aligned ends before x = 200 */
+  GUI_SetTextAlign(GUI_TA_RIGHT);
+  GUI_DispStringAt("x", 200, 100);
+  Errors += LCD_GetPixelIndex(197, 100) != 15 || GUI_GetDispPosX() != 200 || GUI_GetTextAlign() != GUI_TA_LEFT;
+  GUI_DispDecMin(-5);   /* no glyphs for '-' and '5' in FontX: nothing drawn, no advance */
+  Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }

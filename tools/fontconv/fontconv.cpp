@@ -146,6 +146,58 @@ Glyph intersect(const Glyph &a, const Glyph &b) {
   return g;
 }
 
+Glyph shifted(const Glyph &a, int dx, int dy) {
+  Glyph g = blank(a.w, a.h);
+  for (int y = 0; y < a.h; y++) {
+    for (int x = 0; x < a.w; x++) {
+      int sx = x - dx, sy = y - dy;
+      if (sx >= 0 && sx < a.w && sy >= 0 && sy < a.h) g.at(x, y) = a.at(sx, sy);
+    }
+  }
+  return g;
+}
+
+// The rows [y0, y1) of a glyph, the others cleared.
+Glyph rows(const Glyph &a, int y0, int y1) {
+  Glyph g = blank(a.w, a.h);
+  for (int y = std::max(0, y0); y < std::min(a.h, y1); y++) {
+    for (int x = 0; x < a.w; x++) g.at(x, y) = a.at(x, y);
+  }
+  return g;
+}
+
+int topRow(const Glyph &a) {
+  for (int y = 0; y < a.h; y++) {
+    for (int x = 0; x < a.w; x++) {
+      if (a.at(x, y)) return y;
+    }
+  }
+  return a.h;
+}
+
+// What an accented letter adds to its body: above the body for accents, below the baseline for
+// the cedilla; the whole difference where the source leaves no room for that rule.
+Glyph accentOf(const Glyph &accented, const Glyph &body, bool below, int baseline) {
+  Glyph d = minus(accented, body);
+  Glyph kept = below ? rows(d, baseline, d.h) : rows(d, 0, topRow(body));
+  return kept.empty() ? d : kept;
+}
+
+// The horizontal shift that lays b best onto a (most common pixels; no shift wins ties).
+int alignX(const Glyph &a, const Glyph &b) {
+  int best = 0, bestCount = -1;
+  for (int dx : {0, -1, 1, -2, 2}) {
+    int n = 0;
+    Glyph m = intersect(a, shifted(b, dx, 0));
+    for (uint8_t v : m.px) n += v != 0;
+    if (n > bestCount) {
+      best = dx;
+      bestCount = n;
+    }
+  }
+  return best;
+}
+
 struct Options {
   std::string fontPath, fallbackPath, outPath, type, source, licence;
   int size = 0;
@@ -487,8 +539,13 @@ Latin1 buildLatin1(const Font &f, const Options &o, const std::vector<Glyph> &as
   std::map<int, Glyph> at;
   // Accents are what an accented letter has beyond the body all its variants share; that body
   // may sit lower than the plain letter where the source shortens accented letters.
+  // Where the body stands shifted against the plain letter, the accents move with the letter.
+  const int bl = f.baseline();
   const Glyph lowerA = common(0xE0, 0xE5);
-  for (int i = 0; i < 6; i++) at[96 + i] = minus(g(0xE0 + i), lowerA);   // grave acute circ tilde diaer ring
+  const int dxA = alignX(lowerA, A('a'));
+  for (int i = 0; i < 6; i++) {   // grave acute circ tilde diaer ring
+    at[96 + i] = shifted(accentOf(g(0xE0 + i), lowerA, false, bl), -dxA, 0);
+  }
   at[102] = g(0xE6);
   at[103] = g(0xF0);
   at[104] = g(0xF8);
@@ -500,13 +557,15 @@ Latin1 buildLatin1(const Font &f, const Options &o, const std::vector<Glyph> &as
   at[115] = common(0xCC, 0xCF);
   at[116] = common(0xD2, 0xD6);
   at[117] = common(0xD9, 0xDC);
-  at[121] = minus(g(0xC8), at[113]);
-  at[122] = minus(g(0xC9), at[113]);
-  at[123] = minus(g(0xCA), at[113]);
-  at[124] = minus(g(0xC3), at[114]);
-  at[125] = minus(g(0xC7), A('C'));
-  at[126] = minus(g(0xCB), at[113]);
-  at[127] = minus(g(0xC5), at[114]);
+  at[121] = accentOf(g(0xC8), at[113], false, bl);
+  at[122] = accentOf(g(0xC9), at[113], false, bl);
+  at[123] = accentOf(g(0xCA), at[113], false, bl);
+  at[124] = accentOf(g(0xC3), at[114], false, bl);
+  // The cedilla of the small letter: capitals are more often redrawn around it.
+  const int dxC = alignX(g(0xE7), A('c'));
+  at[125] = shifted(accentOf(g(0xE7), shifted(A('c'), dxC, 0), true, bl), -dxC, 0);
+  at[126] = accentOf(g(0xCB), at[113], false, bl);
+  at[127] = accentOf(g(0xC5), at[114], false, bl);
   at[118] = minus(g(0xD1), at[124]);
   at[119] = minus(g(0xDD), at[122]);
   at[128] = g(0xC6);
