@@ -93,6 +93,17 @@ TEST_F(TextTest, LineLengthStopsAtLineEndsTerminatorAndLen) {
   }
   EXPECT_EQ(GUI__GetLineLen(nullptr, 5), 0);
   EXPECT_EQ(GUI_GetLineDistX(nullptr, 5), 0);
+
+  // The end of a line: 1 at the terminator; else 0, stepping over a '\n' only.
+  struct EolCase {
+    const char *s;
+    int Result, Step;
+  };
+  for (const EolCase &c : {EolCase{"", 1, 0}, {"\nA", 0, 1}, {"\rA", 0, 0}, {"A", 0, 0}}) {
+    const char *p = c.s;
+    EXPECT_EQ(GUI__HandleEOLine(&p), c.Result) << c.s;
+    EXPECT_EQ(p - c.s, c.Step) << c.s;
+  }
 }
 
 TEST_F(TextTest, TwoByteCodesConvertBothWays) {
@@ -288,6 +299,8 @@ TEST_F(TextTest, CharactersInWindows) {
   GUI_DispChar('\n');
   EXPECT_EQ(GUI_GetDispPosX(), 2);
   EXPECT_EQ(GUI_GetDispPosY(), kYDist);
+  GUI_DispChars('i', 0);
+  GUI_DispChars('i', -1);
   GUI_DispChars('i', 2);
   GUI_DispStringAt("B\nC", 10, 30);
   EXPECT_EQ(Log(), (std::vector<Drawn>{{'i', 52, 40 + kYDist}, {'i', 55, 40 + kYDist}, {'B', 60, 70},
