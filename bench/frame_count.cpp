@@ -2,6 +2,7 @@
 //   valgrind --tool=callgrind --collect-atstart=no orvane_frame_count NAME
 #include "FontScenes.h"
 #include "Scenes.h"
+#include "TextScenes.h"
 #include "WmScenes.h"
 #include "Gfx2dScenes.h"
 
@@ -42,6 +43,8 @@ const bench::Work kWork[] = {
     {"lines/pen5", nullptr, bench::Pen5Lines},      {"polygon/20", nullptr, bench::Polygon20},
     {"circle/r10", nullptr, bench::FilledCircle<10>}, {"circle/r50", nullptr, bench::FilledCircle<50>},
     {"circle/r100", nullptr, bench::FilledCircle<100>},
+    {"S3", nullptr, bench::SceneS3},                {"string16B", nullptr, bench::String16B},
+    {"stringHZK16", nullptr, bench::StringHZK16},
 };
 
 }  // namespace

@@ -82,6 +82,12 @@ int main(void) {
   Errors += LCD_GetPixelIndex(100, 100) != 15 || LCD_GetPixelIndex(101, 101) != 15;
   Errors += LCD_GetPixelIndex(101, 100) != 0 || GUI_Context.DispPosX != 103;
   Errors += GUI_GetCharDistX('y') != 0 || GUI_GetYDistOfFont(&GUI_Font8x16x3x3) != 144;
+  /* Strings and numbers through the text layer: "x" right-aligned ends before x = 200 */
+  GUI_SetTextAlign(GUI_TA_RIGHT);
+  GUI_DispStringAt("x", 200, 100);
+  Errors += LCD_GetPixelIndex(197, 100) != 15 || GUI_GetDispPosX() != 200 || GUI_GetTextAlign() != GUI_TA_LEFT;
+  GUI_DispDecMin(-5);   /* no glyphs for '-' and '5' in FontX: nothing drawn, no advance */
+  Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
   Errors += _WindowTree();
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
