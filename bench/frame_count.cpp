@@ -1,6 +1,8 @@
 // Draws one named piece of work once, with callgrind collecting only while it draws:
 //   valgrind --tool=callgrind --collect-atstart=no orvane_frame_count NAME
+#include "FontScenes.h"
 #include "Scenes.h"
+#include "WmScenes.h"
 
 #include <valgrind/callgrind.h>
 
@@ -19,6 +21,18 @@ const bench::Work kWork[] = {
     {"bitmap1/fast", nullptr, Fast::Rows1bpp},      {"bitmap1/reference", nullptr, Ref::Rows1bpp},
     {"bitmap8/fast", nullptr, Fast::Rows8bpp},      {"bitmap8/reference", nullptr, Ref::Rows8bpp},
     {"S1", nullptr, bench::SceneS1},                {"S4", nullptr, bench::SceneS4},
+    {"wm/repaint1", bench::BuildStack<1>, bench::RepaintBottom},
+    {"wm/repaint10", bench::BuildStack<10>, bench::RepaintBottom},
+    {"wm/repaint50", bench::BuildStack<50>, bench::RepaintBottom},
+    {"wm/iterate1", bench::BuildStack<1>, bench::IterateBottom},
+    {"wm/iterate10", bench::BuildStack<10>, bench::IterateBottom},
+    {"wm/iterate50", bench::BuildStack<50>, bench::IterateBottom},
+    {"wm/grid1", bench::BuildGrid<1>, bench::IterateGrid},
+    {"wm/grid2", bench::BuildGrid<2>, bench::IterateGrid},
+    {"wm/grid4", bench::BuildGrid<4>, bench::IterateGrid},
+    {"wm/grid8", bench::BuildGrid<8>, bench::IterateGrid},
+    {"text8x16", nullptr, bench::SceneS3Glyphs},    {"text16B", nullptr, bench::Text16B},
+    {"textHZK16", nullptr, bench::TextHZK16},
 };
 
 }  // namespace

@@ -10,6 +10,11 @@ target_include_directories(orvane_sim PUBLIC
   $<INSTALL_INTERFACE:include/orvane>)
 target_compile_definitions(orvane_sim PUBLIC ORVANE_SIM=1)
 target_link_libraries(orvane_sim PUBLIC PNG::PNG)
+# The flash content the board carries: the GB2312 glyph table of GUI_Font_HZK16.
+enable_language(ASM)
+target_sources(orvane_sim PRIVATE ${ORVANE_ROOT}/sim/Hzk16Table.S)
+set_source_files_properties(${ORVANE_ROOT}/sim/Hzk16Table.S PROPERTIES
+  COMPILE_OPTIONS "-Wa,-I${ORVANE_ROOT}/gui/Font" OBJECT_DEPENDS ${ORVANE_ROOT}/gui/Font/hzk16.bin)
 
 add_library(orvane_gui STATIC ${ORVANE_GUI_SOURCES})
 add_library(Orvane::gui ALIAS orvane_gui)
@@ -20,6 +25,13 @@ endforeach()
 target_include_directories(orvane_gui PUBLIC $<INSTALL_INTERFACE:include/orvane>)
 target_compile_options(orvane_gui PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS})
 target_link_libraries(orvane_gui PUBLIC orvane_sim)
+
+# Demonstration pictures, for the demo programs and the test that draws them.
+if(ORVANE_HAVE_RLE_DECODERS)
+  add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
+  target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img)
+  target_link_libraries(orvane_pictures PUBLIC orvane_gui)
+endif()
 
 # Installation with a package configuration for find_package(Orvane)
 include(GNUInstallDirs)
@@ -34,6 +46,9 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion
   COMPATIBILITY SameMinorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
+
+# Simulator front ends: the window and the headless runner
+add_subdirectory(${ORVANE_ROOT}/sim/frontend ${CMAKE_BINARY_DIR}/sim/frontend)
 
 add_subdirectory(${ORVANE_ROOT}/tools ${CMAKE_BINARY_DIR}/tools)
 if(ORVANE_BUILD_TESTS)

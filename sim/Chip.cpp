@@ -2,6 +2,11 @@
 
 #include "SimBus.h"
 
+#include <algorithm>
+#include <cstring>
+
+extern "C" const uint8_t orvane_hzk16_table[], orvane_hzk16_table_end[];   // sim/Hzk16Table.S
+
 namespace sim {
 
 Chip &Chip::get() {
@@ -22,6 +27,9 @@ void Chip::powerUp() {
   nowNs_ = 0;
   nsRemainder_ = 0;
   cpuHz_ = kResetCpuHz;
+  // The flash holds the GB2312 glyph table at 1 MB, as the board is delivered.
+  const size_t hzk16 = (size_t)(orvane_hzk16_table_end - orvane_hzk16_table);
+  std::memcpy(&flash_[0x00100000], orvane_hzk16_table, std::min(hzk16, flash_.size() - 0x00100000));
   checkNs_ = 0;
   cacheTags_.fill(0);
   for (int i = 0; i < numModels_; i++) {

@@ -1,0 +1,299 @@
+// Lines: 1-pixel lines with line styles, wide lines with the pen, pen moves and polylines.
+#include "GL_Circle.h"
+#include "GL_FillPolygon.h"
+
+#include <climits>
+
+namespace {
+
+// Which pixels of a 1-pixel line a style draws: bit (i mod period) of the mask.
+bool _IsDrawnInStyle(int Style, long long i) {
+  switch (Style) {
+    case GUI_LS_DASH: return (0x03C0u >> (i % 16)) & 1;
+    case GUI_LS_DOT: return (0xCu >> (i % 4)) & 1;
+    case GUI_LS_DASHDOT: return (0xCF000u >> (i % 20)) & 1;
+    case GUI_LS_DASHDOTDOT: return (0xCCF000u >> (i % 24)) & 1;
+    default: return true;
+  }
+}
+
+// Pixels of one row collected into a run, so that the driver gets runs and not pixels.
+struct RunCollector {
+  int x0 = 0, x1 = -1, y = 0;
+  void Add(int x, int yy) {
+    if (x1 >= x0 && yy == y && x == x1 + 1) {
+      x1 = x;
+      return;
+    }
+    Flush();
+    x0 = x1 = x;
+    y = yy;
+  }
+  void Flush() {
+    if (x1 < x0) return;
+    if (x0 == x1) {
+      GUI_Context.pLCD_HL->pfDrawPixel(x0, y);
+    } else {
+      GUI_Context.pLCD_HL->pfDrawHLine(x0, y, x1);
+    }
+    x1 = x0 - 1;
+  }
+};
+
+// Steps along the major axis from i = iStart to iEnd. The minor coordinate is
+// m0 + Step * floor((i * ady + dx/2) / dx): the rounding of the exact position to the nearest
+// pixel with halves away from the start, as one division per pixel would give it, kept exactly
+// by an error term. T is int where the products fit, long long otherwise.
+template <class T>
+void _StepLine(bool Swapped, long long x0, long long m0, T dx, T ady, int Step, long long iStart,
+               long long iEnd, long long mMin, long long mMax) {
+  unsigned long long n = (unsigned long long)iStart * (unsigned long long)ady + (unsigned long long)(dx / 2);
+  T q = (T)(n / (unsigned long long)dx);
+  T Rem = (T)(n % (unsigned long long)dx);
+  int Style = GUI_Context.LineStyle;
+  RunCollector Runs;
+  for (long long i = iStart; i <= iEnd; i++) {
+    long long m = Step > 0 ? m0 + q : m0 - q;
+    if (Step > 0 ? m > mMax : m < mMin) break;   // left the clip rectangle for good
+    if (m >= mMin && m <= mMax && (Style == GUI_LS_SOLID || _IsDrawnInStyle(Style, i))) {
+      if (Swapped) {
+        GUI_Context.pLCD_HL->pfDrawPixel((int)m, (int)(x0 + i));
+      } else {
+        Runs.Add((int)(x0 + i), (int)m);
+      }
+    }
+    Rem += ady;
+    if (Rem >= dx) {
+      Rem -= dx;
+      q++;
+    }
+  }
+  Runs.Flush();
+}
+
+// Offsets of the wide line's edges from its axis, split into the side p and the side n.
+struct Ortho {
+  int px, py, nx, ny;
+};
+
+int _RoundDiv1024(int v) { return v >= 0 ? (v + 512) >> 10 : -((512 - v) >> 10); }
+
+void _SplitOffset(int d, int &p, int &n) {
+  if (d > 0) {
+    p = (d + 1) / 2;
+    n = d / 2;
+  } else {
+    p = d / 2;
+    n = (d - 1) / 2;
+  }
+}
+
+Ortho _CalcOrto(int dx, int dy, int PenSize) {
+  int Angle = GUI__atan2(dx, dy) + 1024;
+  int r = PenSize - 1;
+  Ortho o;
+  _SplitOffset(_RoundDiv1024(r * GUI_cos(Angle)), o.px, o.nx);
+  _SplitOffset(_RoundDiv1024(r * GUI_sin(Angle)), o.py, o.ny);
+  return o;
+}
+
+struct Span {
+  int x0, x1;
+};
+
+// Draws the union of a row's spans once each, so that overlapping parts do not show in XOR mode.
+void _DrawUnion(Span *a, int n, int y) {
+  for (int i = 1; i < n; i++) {   // insertion sort: a handful of spans
+    Span s = a[i];
+    int j = i;
+    for (; j > 0 && a[j - 1].x0 > s.x0; j--) a[j] = a[j - 1];
+    a[j] = s;
+  }
+  int i = 0;
+  while (i < n) {
+    int x0 = a[i].x0, x1 = a[i].x1;
+    for (i++; i < n && a[i].x0 <= x1 + 1; i++) {
+      if (a[i].x1 > x1) x1 = a[i].x1;
+    }
+    GUI_Context.pLCD_HL->pfDrawHLine(x0, y, x1);
+  }
+}
+
+// A wide line: the band between the two offset edges, and with a round pen a filled circle of
+// radius (PenSize - 1) / 2 at each end; the three are merged row by row.
+void _DrawLineWide(int x0, int y0, int x1, int y1) {
+  // Far beyond any display the end points are held to +-2^28, which keeps every difference
+  // and every vertex of the band within the filler's range.
+  auto Hold = [](int v) { return v < -(1 << 28) ? -(1 << 28) : v > (1 << 28) ? (1 << 28) : v; };
+  x0 = Hold(x0);
+  y0 = Hold(y0);
+  x1 = Hold(x1);
+  y1 = Hold(y1);
+  int PenSize = GUI_Context.PenSize;
+  Ortho o = _CalcOrto(x0 - x1, y0 - y1, PenSize);
+  int ex = x1 - x0, ey = y1 - y0;   // the band relative to the first end point
+  const gl::Point32 aQuad[4] = {
+      {o.px, o.py}, {-o.nx, -o.ny}, {ex - o.nx, ey - o.ny}, {ex + o.px, ey + o.py}};
+  int lo, hi, qy0, qy1;
+  bool HasBand = gl::PolygonBounds(aQuad, 4, x0, y0, lo, hi, qy0, qy1);
+  bool Round = GUI_Context.PenShape == GUI_PS_ROUND;
+  int R = (PenSize - 1) / 2;
+  int aHalfWidth[128];   // PenSize is 8 bits: R <= 127
+  for (int &w : aHalfWidth) w = -1;
+  long long yLo = LLONG_MAX, yHi = LLONG_MIN;
+  if (HasBand) {
+    yLo = (long long)qy0 + y0;
+    yHi = (long long)qy1 + y0;
+  }
+  if (Round) {
+    gl::CircleRows(R, [&](int dy, int w) { aHalfWidth[dy] = w; });
+    long long c0 = (y0 < y1 ? y0 : y1) - (long long)R, c1 = (y0 > y1 ? y0 : y1) + (long long)R;
+    if (c0 < yLo) yLo = c0;
+    if (c1 > yHi) yHi = c1;
+  }
+  if (const GUI_RECT *c = GUI_Context.pClipRect_HL) {
+    if (yLo < c->y0) yLo = c->y0;
+    if (yHi > c->y1) yHi = c->y1;
+  }
+  for (long long yy = yLo; yy <= yHi; yy++) {
+    int y = (int)yy;
+    Span aSpan[8];
+    int n = 0;
+    if (HasBand && yy - y0 >= qy0 && yy - y0 <= qy1) {
+      gl::PolygonRow(aQuad, 4, y - y0).Walk(lo, hi, [&](int a, int b) {
+        if (n < 6) aSpan[n++] = {a + x0, b + x0};   // a convex band has one span a row
+      });
+    }
+    if (Round) {
+      const int aEndX[2] = {x0, x1}, aEndY[2] = {y0, y1};
+      for (int k = 0; k < 2; k++) {
+        long long dy = yy - aEndY[k];
+        if (dy < 0) dy = -dy;
+        if (dy <= R && aHalfWidth[dy] >= 0) {
+          aSpan[n++] = {aEndX[k] - aHalfWidth[dy], aEndX[k] + aHalfWidth[dy]};
+        }
+      }
+    }
+    _DrawUnion(aSpan, n, y);
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+void GL_DrawLine1(int x0, int y0, int x1, int y1) {
+  long long dx = (long long)x1 - x0, dy = (long long)y1 - y0;
+  if (dx == 0 && dy == 0) {
+    GL_DrawPoint(x0, y0);
+    return;
+  }
+  long long ax0 = x0, ay0 = y0;   // the start on the major and the minor axis
+  bool Swapped = (dx < 0 ? -dx : dx) < (dy < 0 ? -dy : dy);
+  if (Swapped) {
+    long long t = dx;
+    dx = dy;
+    dy = t;
+    ax0 = y0;
+    ay0 = x0;
+  }
+  if (dx < 0) {   // run towards the larger major coordinate
+    ax0 += dx;
+    ay0 += dy;
+    dx = -dx;
+    dy = -dy;
+  }
+  int Step = dy < 0 ? -1 : 1;
+  long long ady = dy < 0 ? -dy : dy;
+  // Only the steps whose major coordinate lies in the clip rectangle are walked.
+  long long aMin = LLONG_MIN, aMax = LLONG_MAX, mMin = LLONG_MIN, mMax = LLONG_MAX;
+  if (const GUI_RECT *c = GUI_Context.pClipRect_HL) {
+    aMin = Swapped ? c->y0 : c->x0;
+    aMax = Swapped ? c->y1 : c->x1;
+    mMin = Swapped ? c->x0 : c->y0;
+    mMax = Swapped ? c->x1 : c->y1;
+  }
+  long long iStart = aMin > ax0 ? aMin - ax0 : 0;
+  long long iEnd = aMax < ax0 + dx ? aMax - ax0 : dx;
+  if (iStart > iEnd) return;
+  if (dx < (1 << 29)) {
+    _StepLine<int>(Swapped, ax0, ay0, (int)dx, (int)ady, Step, iStart, iEnd, mMin, mMax);
+  } else {
+    _StepLine<long long>(Swapped, ax0, ay0, dx, ady, Step, iStart, iEnd, mMin, mMax);
+  }
+}
+
+void GL_DrawLine(int x0, int y0, int x1, int y1) {
+  if (GUI_Context.PenSize <= 1) {
+    GL_DrawLine1(x0, y0, x1, y1);
+  } else if (x0 != x1 || y0 != y1) {
+    _DrawLineWide(x0, y0, x1, y1);
+  }
+}
+
+void GL_MoveTo(int x, int y) {
+  GUI_Context.DrawPosX = (I16)x;
+  GUI_Context.DrawPosY = (I16)y;
+}
+
+void GL_DrawLineTo(int x, int y) {
+  GL_DrawLine(GUI_Context.DrawPosX, GUI_Context.DrawPosY, x, y);
+  GL_MoveTo(x, y);
+}
+
+void GUI_DrawLine(int x0, int y0, int x1, int y1) {
+  GUI_LOCK();
+  WM_ADDORG(x0, y0);
+  WM_ADDORG(x1, y1);
+  WM_ITERATE_START(NULL) {
+    GL_DrawLine(x0, y0, x1, y1);
+  } WM_ITERATE_END();
+  GUI_UNLOCK();
+}
+
+void GUI_DrawLineTo(int x, int y) {
+  GUI_LOCK();
+  WM_ADDORG(x, y);
+  WM_ITERATE_START(NULL) {
+    GL_DrawLine(GUI_Context.DrawPosX, GUI_Context.DrawPosY, x, y);
+  } WM_ITERATE_END();
+  GL_MoveTo(x, y);
+  GUI_UNLOCK();
+}
+
+void GUI_DrawLineRel(int dx, int dy) {
+  GUI_LOCK();
+  int x0 = GUI_Context.DrawPosX, y0 = GUI_Context.DrawPosY;
+  WM_ITERATE_START(NULL) {
+    GL_DrawLine(x0, y0, x0 + dx, y0 + dy);
+  } WM_ITERATE_END();
+  GUI_MoveRel(dx, dy);
+  GUI_UNLOCK();
+}
+
+void GUI_MoveTo(int x, int y) {
+  GUI_LOCK();
+  WM_ADDORG(x, y);
+  GL_MoveTo(x, y);
+  GUI_UNLOCK();
+}
+
+void GUI_MoveRel(int dx, int dy) {
+  GUI_LOCK();
+  GL_MoveTo(GUI_Context.DrawPosX + dx, GUI_Context.DrawPosY + dy);
+  GUI_UNLOCK();
+}
+
+void GUI_DrawPolyLine(const GUI_POINT *pPoints, int NumPoints, int x0, int y0) {
+  if (!pPoints || NumPoints < 1) return;
+  GUI_LOCK();
+  WM_ADDORG(x0, y0);
+  WM_ITERATE_START(NULL) {
+    GL_MoveTo(pPoints[0].x + x0, pPoints[0].y + y0);
+    for (int i = 1; i < NumPoints; i++) GL_DrawLineTo(pPoints[i].x + x0, pPoints[i].y + y0);
+  } WM_ITERATE_END();
+  GL_MoveTo(pPoints[NumPoints - 1].x + x0, pPoints[NumPoints - 1].y + y0);   // also when nothing was visible
+  GUI_UNLOCK();
+}
+
+}

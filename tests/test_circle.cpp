@@ -1,0 +1,201 @@
+// Circles, ellipses, arcs and pies.
+#include "Gfx2dTest.h"
+
+#include <cmath>
+
+using namespace gfx;
+
+namespace {
+
+class CircleTest : public Gfx2dTest {};
+
+void expectUnionOf(const Screen &Whole, const std::vector<Screen> &Parts, const std::string &What) {
+  Screen u(kW * kH, 0);
+  for (const Screen &p : Parts)
+    for (size_t i = 0; i < u.size(); i++) u[i] |= p[i];
+  EXPECT_EQ(diff(Whole, u), "") << What;
+}
+
+// Angle of a pixel as seen from the centre, degrees counter-clockwise from east (y up).
+double angleOf(int x, int y, int x0, int y0) {
+  double a = std::atan2(-(double)(y - y0), (double)(x - x0)) * 180 / M_PI;
+  return a < 0 ? a + 360 : a;
+}
+
+}  // namespace
+
+TEST_F(CircleTest, SmallCirclesAndEllipses) {
+  struct Case {
+    std::function<void()> Draw;
+    const char *What, *Expect;   // 5 x 5 around (20, 20)
+  } Cases[] = {
+      {[] { GUI_DrawCircle(20, 20, 0); }, "outline r 0", ".....\n.....\n..#..\n.....\n....."},
+      {[] { GUI_DrawCircle(20, 20, 1); }, "outline r 1", ".....\n.###.\n.#.#.\n.###.\n....."},
+      {[] { GUI_DrawCircle(20, 20, 2); }, "outline r 2", "#####\n#...#\n#...#\n#...#\n#####"},
+      {[] { GUI_FillCircle(20, 20, 0); }, "filled r 0", ".....\n.....\n..#..\n.....\n....."},
+      {[] { GUI_FillCircle(20, 20, 1); }, "filled r 1", ".....\n..#..\n.###.\n..#..\n....."},
+      {[] { GUI_FillCircle(20, 20, 2); }, "filled r 2", ".###.\n#####\n#####\n#####\n.###."},
+      {[] { GUI_FillCircle(20, 20, -3); }, "filled r -3", ".....\n.....\n.....\n.....\n....."},
+      {[] { GUI_FillEllipse(20, 20, 2, 1); }, "filled 2 x 1", ".....\n.###.\n#####\n.###.\n....."},
+      {[] { GUI_DrawEllipse(20, 20, 2, 1); }, "outline 2 x 1", ".....\n.##..\n#..##\n.##..\n....."},   // halves round away from the left ends
+  };
+  for (const Case &c : Cases) {
+    GUI_Clear();
+    c.Draw();
+    EXPECT_EQ(region(18, 18, 5, 5), c.Expect) << c.What;
+    EXPECT_EQ(count(snapshot()), count(drawn(c.Draw))) << c.What << ": nothing outside the 5 x 5";
+  }
+}
+
+TEST_F(CircleTest, FilledCirclesAreRoundRowsDrawnOnce) {
+  for (int r = 0; r <= 160; r += (r < 20 ? 1 : 13)) {
+    auto draw = [&] { GUI_FillCircle(160, 120, r); };
+    ASSERT_EQ(drawnTwice(draw), "") << "r " << r;
+    Screen s = drawn(draw);
+    for (int y = 0; y < kH; y++)
+      for (int x = 0; x < kW; x++) {
+        double d = std::hypot(x - 160, y - 120);
+        if (d <= r - 1) {
+          ASSERT_TRUE(lit(s, x, y)) << "r " << r << " at " << x << "," << y;
+        }
+        if (d > r + 1) {
+          ASSERT_FALSE(lit(s, x, y)) << "r " << r << " at " << x << "," << y;
+        }
+      }
+    for (int dy = -std::min(r, 119); dy <= std::min(r, 119); dy++) {   // every row, no gaps
+      ASSERT_TRUE(lit(s, 160, 120 + dy)) << "r " << r << " row " << dy;
+    }
+  }
+  CallCounter Calls;
+  GUI_FillCircle(160, 120, 50);
+  EXPECT_EQ(Calls.hlines, 101);   // one run a row
+  EXPECT_EQ(Calls.pixels, 0);
+}
+
+TEST_F(CircleTest, EllipsesFillOnceAndHoldLargeRadii) {
+  Prng r(21);
+  for (int n = 0; n < 25; n++) {
+    int rx = r.range(0, 150), ry = r.range(0, 110);
+    auto draw = [&] { GUI_FillEllipse(160, 120, rx, ry); };
+    ASSERT_EQ(drawnTwice(draw), "") << rx << " x " << ry;
+    Screen s = drawn(draw);
+    for (int y = 0; y < kH; y++)
+      for (int x = 0; x < kW; x++) {
+        double e = rx && ry ? std::hypot((x - 160) / (double)rx, (y - 120) / (double)ry) : 2;
+        double Margin = 1.5 / std::max(1, std::min(rx, ry));
+        if (e < 1 - Margin) {
+          ASSERT_TRUE(lit(s, x, y)) << rx << " x " << ry << " at " << x << "," << y;
+        }
+        if (std::abs(x - 160) > rx || std::abs(y - 120) > ry) {
+          ASSERT_FALSE(lit(s, x, y));
+        }
+      }
+  }
+  // rx * ry beyond 46341: the products need more than 32 bits. The screen lies inside both.
+  EXPECT_EQ(count(drawn([] { GUI_FillEllipse(160, 120, 300, 200); })), kW * kH);
+  EXPECT_EQ(count(drawn([] { GUI_FillEllipse(160, 120, 40000, 30000); })), kW * kH);
+  // An ellipse far larger than the screen whose edge crosses it: 0.7 of rx left of the centre.
+  Screen Edge = drawn([] { GUI_FillEllipse(3000, 120, 3000, 2000); });
+  EXPECT_TRUE(lit(Edge, 5, 120));
+  EXPECT_FALSE(lit(Edge, 0, 0));
+  EXPECT_TRUE(lit(Edge, 0, 120));
+  EXPECT_TRUE(lit(Edge, 319, 239));
+}
+
+TEST_F(CircleTest, EllipseOutlinesUseTheLineStyleButNotThePen) {
+  Screen Solid = drawn([] { GUI_DrawEllipse(160, 120, 90, 60); });
+  GUI_SetPenSize(5);
+  EXPECT_EQ(diff(drawn([] { GUI_DrawEllipse(160, 120, 90, 60); }), Solid), "");
+  GUI_SetLineStyle(GUI_LS_DOT);
+  Screen Dotted = drawn([] { GUI_DrawEllipse(160, 120, 90, 60); });
+  int Extra = 0;
+  for (size_t i = 0; i < Solid.size(); i++) Extra += Dotted[i] && !Solid[i];
+  EXPECT_EQ(Extra, 0);
+  EXPECT_LT(count(Dotted), count(Solid) * 3 / 4);
+  EXPECT_GT(count(Dotted), count(Solid) / 4);
+  // The outline: every pixel near the ellipse, and the four extreme points.
+  for (int y = 0; y < kH; y++)
+    for (int x = 0; x < kW; x++)
+      if (lit(Solid, x, y)) {
+        ASSERT_NEAR(std::hypot((x - 160) / 90.0, (y - 120) / 60.0), 1.0, 0.04) << x << "," << y;
+      }
+  EXPECT_TRUE(lit(Solid, 70, 120) && lit(Solid, 250, 120) && lit(Solid, 160, 60) && lit(Solid, 160, 180));
+}
+
+TEST_F(CircleTest, ArcsSplitIntoQuadrants) {
+  auto arc = [](int a0, int a1) { return drawn([=] { GUI_DrawArc(160, 120, 50, 50, a0, a1); }); };
+  expectUnionOf(arc(350, 370), {arc(350, 360), arc(0, 10)}, "350..370");
+  expectUnionOf(arc(0, 180), {arc(0, 90), arc(90, 180)}, "0..180");
+  expectUnionOf(arc(45, 300), {arc(45, 90), arc(90, 180), arc(180, 270), arc(270, 300)}, "45..300");
+  expectUnionOf(arc(-30, 30), {arc(330, 360), arc(0, 30)}, "-30..30");
+  EXPECT_EQ(diff(arc(0, 900), arc(0, 360)), "") << "more than a turn";
+  EXPECT_EQ(count(arc(90, 45)), 0);
+  EXPECT_EQ(count(arc(-800, -700)), 0);
+
+  struct Case {
+    int a0, a1;
+    double From, To;   // the angles the pixels lie in
+  } Cases[] = {{0, 90, 0, 90}, {350, 370, 350, 370}, {100, 170, 100, 170}, {200, 330, 200, 330}};
+  for (int Pen : {1, 6}) {
+    GUI_SetPenSize((U8)Pen);
+    for (const Case &c : Cases) {
+      Screen s = arc(c.a0, c.a1);
+      double Half = (Pen + 1.5) / 2 + 1;
+      int n = 0;
+      for (int y = 0; y < kH; y++)
+        for (int x = 0; x < kW; x++) {
+          double a = angleOf(x, y, 160, 120), d = std::hypot(x - 160, y - 120);
+          if (a < c.From - 3) a += 360;
+          bool InAngle = a >= c.From - 3 && a <= c.To + 3;
+          if (lit(s, x, y)) {
+            ASSERT_TRUE(InAngle && std::abs(d - 50) <= Half) << c.a0 << ".." << c.a1 << " at " << x << "," << y;
+            n++;
+          } else if (a >= c.From + 3 && a <= c.To - 3 && std::abs(d - 50) < Half - 1.5) {
+            ASSERT_TRUE(false) << "gap in " << c.a0 << ".." << c.a1 << " at " << x << "," << y;
+          }
+        }
+      EXPECT_GT(n, 0);
+    }
+  }
+}
+
+TEST_F(CircleTest, PiesAreFilledSectorsOfAnyRadius) {
+  GUI_SetPenSize(3);
+  auto draw = [] { GUI_DrawPie(160, 120, 40, 0, 90); };
+  Screen s = drawn(draw);
+  EXPECT_EQ(GUI_GetPenSize(), 3);
+  for (int y = 0; y < kH; y++)
+    for (int x = 0; x < kW; x++) {
+      double d = std::hypot(x - 160, y - 120);
+      bool Quarter = x >= 160 && y <= 120;
+      if (Quarter && d <= 38) {
+        ASSERT_TRUE(lit(s, x, y)) << x << "," << y;
+      }
+      if (!Quarter || d > 42) {
+        ASSERT_FALSE(lit(s, x, y)) << x << "," << y;
+      }
+    }
+  EXPECT_EQ(drawnTwice(draw), "");
+  // Radius 600 from the lower left corner: the quarter disc covers the whole screen, which a
+  // pen width cut to 8 bits (88) would turn into a thin ring.
+  EXPECT_EQ(count(drawn([] { GUI_DrawPie(0, 239, 600, 0, 90); })), kW * kH);
+}
+
+TEST_F(CircleTest, ArcsAreClippedRowByRow) {
+  // The clip rectangle's top edge crosses the upper half of the arc.
+  GUI_RECT Clip = {0, 100, 319, 239};
+  for (int Pen : {1, 8}) {
+    GUI_SetPenSize((U8)Pen);
+    for (int a1 : {90, 200, 360}) {
+      Screen Full = drawn([&] { GUI_DrawArc(160, 120, 60, 60, 10, a1); });
+      Screen Clipped = drawn([&] {
+        WM_SetUserClipRect(&Clip);
+        GUI_DrawArc(160, 120, 60, 60, 10, a1);
+        WM_SetUserClipRect(nullptr);
+      });
+      for (int y = 0; y < kH; y++)
+        for (int x = 0; x < kW; x++) ASSERT_EQ(lit(Clipped, x, y), y >= 100 && lit(Full, x, y)) << x << "," << y;
+      EXPECT_GT(count(Clipped), 0);
+    }
+  }
+}
