@@ -58,6 +58,10 @@ if(ORVANE_BUILD_BENCH)
   add_subdirectory(${ORVANE_ROOT}/bench ${CMAKE_BINARY_DIR}/bench)
 endif()
 
-# The board self-test program's Main, for a front end to run on the simulated board.
-add_library(orvane_selftest STATIC ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
+# The board self-test program's Main, for a front end to run on the simulated board. An object
+# library, so that Main is linked even though only the reset path in orvane_sim calls it.
+add_library(orvane_selftest OBJECT ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
 target_link_libraries(orvane_selftest PUBLIC orvane_gui)
+# ... and the self-test as a simulator program: the window, or headless with the runner's options.
+add_executable(orvane_board_selftest ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
+target_link_libraries(orvane_board_selftest PRIVATE orvane_runner)

@@ -6,6 +6,12 @@
 #include "44b.h"
 #include "44blib.h"
 
+#if DEMO_TIMED && defined(ORVANE_SIM)
+// On the board the timed build's start-up code says which build runs; in the simulator the
+// program does.
+extern "C" const int Board_TimedBuild = 1;
+#endif
+
 namespace {
 
 // The touch-screen build waits for any board key (it does not wait for the key's release, so
