@@ -19,7 +19,6 @@ orvane_arm_library(orvane_gui -mthumb)
 orvane_arm_library(orvane_gui_arm -marm)
 
 # Firmware: the board self-test linked for both memory maps.
-enable_language(ASM)
 include(${CMAKE_CURRENT_LIST_DIR}/OrvaneFirmware.cmake)
 orvane_add_firmware(orvane_selftest_touch MAP touch
   SOURCES ${ORVANE_ROOT}/SRC/selftest/selftest.cpp LIBRARIES orvane_gui)

@@ -1,7 +1,6 @@
 # Host build: the library against the simulated chip, tests, benchmarks and tools.
 find_package(PNG REQUIRED)
 
-file(GLOB ORVANE_SIM_SOURCES CONFIGURE_DEPENDS ${ORVANE_ROOT}/sim/*.cpp)
 add_library(orvane_sim STATIC ${ORVANE_SIM_SOURCES} ${ORVANE_BOARD_SOURCES})
 add_library(Orvane::sim ALIAS orvane_sim)
 set_target_properties(orvane_sim PROPERTIES EXPORT_NAME sim)
@@ -10,11 +9,7 @@ target_include_directories(orvane_sim PUBLIC
   $<INSTALL_INTERFACE:include/orvane>)
 target_compile_definitions(orvane_sim PUBLIC ORVANE_SIM=1)
 target_link_libraries(orvane_sim PUBLIC PNG::PNG)
-# The flash content the board carries: the GB2312 glyph table of GUI_Font_HZK16.
-enable_language(ASM)
-target_sources(orvane_sim PRIVATE ${ORVANE_ROOT}/sim/Hzk16Table.S)
-set_source_files_properties(${ORVANE_ROOT}/sim/Hzk16Table.S PROPERTIES
-  COMPILE_OPTIONS "-Wa,-I${ORVANE_ROOT}/gui/Font" OBJECT_DEPENDS ${ORVANE_ROOT}/gui/Font/hzk16.bin)
+orvane_add_flash_content(orvane_sim)
 
 add_library(orvane_gui STATIC ${ORVANE_GUI_SOURCES})
 add_library(Orvane::gui ALIAS orvane_gui)

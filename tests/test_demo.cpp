@@ -140,10 +140,20 @@ TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
   const imgconv::Image &bars = run.Shots[2];
   EXPECT_EQ(indexAt(bars, 60, 40), 0);
   EXPECT_EQ(indexAt(bars, 60, 55), 15);
-  for (int i = 0; i < 260; i++) {
-    const unsigned v = 255u * (unsigned)i / 260;
-    EXPECT_EQ(indexAt(bars, 60 + i, 40 + 15 * 6), greyIndexOf(v * 0x010101)) << "column " << i;   // black to white
-    EXPECT_EQ(indexAt(bars, 60 + i, 54 + 15 * 2), greyIndexOf(v * 0x100)) << "column " << i;      // black to green
+  auto bandColor = [](int band, unsigned v) -> unsigned {
+    const unsigned ramp[13] = {v,          0xFFFFFF - v * 0x010100, v * 0x100,          0xFFFFFF - v * 0x010001,
+                               v * 0x10000, 0xFFFFFF - v * 0x0101,  v * 0x010101,       v * 0x0101,
+                               0xFFFFFF - v * 0x10000, v * 0x010100, 0xFFFFFF - v,       v * 0x010001,
+                               0xFFFFFF - v * 0x100};
+    return ramp[band];
+  };
+  for (int band = 0; band < 13; band++) {
+    for (int i = 0; i < 260; i++) {
+      const unsigned v = 255u * (unsigned)i / 260;
+      for (int y : {40 + 15 * band, 54 + 15 * band}) {
+        ASSERT_EQ(indexAt(bars, 60 + i, y), greyIndexOf(bandColor(band, v))) << "band " << band << ", column " << i;
+      }
+    }
   }
   EXPECT_EQ(indexAt(bars, 59, 100), indexAt(bars, 59, 239)) << "nothing left of the bars but labels";
 
