@@ -27,11 +27,9 @@ target_compile_options(orvane_gui PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS})
 target_link_libraries(orvane_gui PUBLIC orvane_sim)
 
 # Demonstration pictures, for the demo programs and the test that draws them.
-if(ORVANE_HAVE_RLE_DECODERS)
-  add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
-  target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img)
-  target_link_libraries(orvane_pictures PUBLIC orvane_gui)
-endif()
+add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
+target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img)
+target_link_libraries(orvane_pictures PUBLIC orvane_gui)
 
 # Installation with a package configuration for find_package(Orvane)
 include(GNUInstallDirs)
@@ -50,6 +48,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfig.cmake ${CMAKE_CURRENT_BIN
 # Simulator front ends: the window and the headless runner
 add_subdirectory(${ORVANE_ROOT}/sim/frontend ${CMAKE_BINARY_DIR}/sim/frontend)
 
+add_subdirectory(${ORVANE_ROOT}/demo ${CMAKE_BINARY_DIR}/demo)
 add_subdirectory(${ORVANE_ROOT}/tools ${CMAKE_BINARY_DIR}/tools)
 if(ORVANE_BUILD_TESTS)
   enable_testing()
@@ -59,6 +58,10 @@ if(ORVANE_BUILD_BENCH)
   add_subdirectory(${ORVANE_ROOT}/bench ${CMAKE_BINARY_DIR}/bench)
 endif()
 
-# The board self-test program's Main, for a front end to run on the simulated board.
-add_library(orvane_selftest STATIC ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
+# The board self-test program's Main, for a front end to run on the simulated board. An object
+# library, so that Main is linked even though only the reset path in orvane_sim calls it.
+add_library(orvane_selftest OBJECT ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
 target_link_libraries(orvane_selftest PUBLIC orvane_gui)
+# ... and the self-test as a simulator program: the window, or headless with the runner's options.
+add_executable(orvane_board_selftest ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
+target_link_libraries(orvane_board_selftest PRIVATE orvane_runner)

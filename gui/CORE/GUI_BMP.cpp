@@ -162,6 +162,23 @@ struct IndexTable {
   }
 };
 
+// Pixels First..First+n-1 of an uncompressed row as device indices.
+template <int Bpp>
+void _ConvertRow(const U8 *pRow, int First, int n, const IndexTable &Table, U8 *pIndex) {
+  for (int k = 0, Col = First; k < n; k++, Col++) {
+    if (Bpp == 1) {
+      pIndex[k] = Table.a[(pRow[Col >> 3] >> (7 - (Col & 7))) & 1];
+    } else if (Bpp == 4) {
+      pIndex[k] = Table.a[(pRow[Col >> 1] >> ((Col & 1) ? 0 : 4)) & 15];
+    } else if (Bpp == 8) {
+      pIndex[k] = Table.a[pRow[Col]];
+    } else {
+      const U8 *e = pRow + 3 * Col;
+      pIndex[k] = (U8)LCD_Color2Index((LCD_COLOR)e[2] | (LCD_COLOR)e[1] << 8 | (LCD_COLOR)e[0] << 16);
+    }
+  }
+}
+
 // Uncompressed rows, within the clip rectangle only, converted in short pieces into device
 // indices and drawn as 8-bpp bitmap rows.
 void _DrawRGB(const BmpInfo &Info, const IndexTable &Table, int x0, int y0) {
@@ -170,6 +187,8 @@ void _DrawRGB(const BmpInfo &Info, const IndexTable &Table, int x0, int y0) {
   const int xFirst = Clip.x0 > x0 ? Clip.x0 - x0 : 0;
   const int xLast = Clip.x1 - x0 < Info.XSize - 1 ? Clip.x1 - x0 : Info.XSize - 1;
   if (xLast < xFirst) return;
+  void (*pfConvert)(const U8 *, int, int, const IndexTable &, U8 *) =
+      Info.Bpp == 1 ? _ConvertRow<1> : Info.Bpp == 4 ? _ConvertRow<4> : Info.Bpp == 8 ? _ConvertRow<8> : _ConvertRow<24>;
   for (int i = 0; i < Info.YSize; i++) {
     const int y = Info.TopDown ? y0 + i : y0 + Info.YSize - 1 - i;
     if (y < Clip.y0 || y > Clip.y1) continue;
@@ -177,18 +196,7 @@ void _DrawRGB(const BmpInfo &Info, const IndexTable &Table, int x0, int y0) {
     for (int x = xFirst; x <= xLast; x += kPiece) {
       U8 aIndex[kPiece];
       const int n = xLast - x + 1 < kPiece ? xLast - x + 1 : kPiece;
-      for (int k = 0; k < n; k++) {
-        const int Col = x + k;
-        switch (Info.Bpp) {
-          case 1: aIndex[k] = Table.a[(pRow[Col >> 3] >> (7 - (Col & 7))) & 1]; break;
-          case 4: aIndex[k] = Table.a[(pRow[Col >> 1] >> ((Col & 1) ? 0 : 4)) & 15]; break;
-          case 8: aIndex[k] = Table.a[pRow[Col]]; break;
-          default: {
-            const U8 *e = pRow + 3 * Col;
-            aIndex[k] = (U8)LCD_Color2Index((LCD_COLOR)e[2] | (LCD_COLOR)e[1] << 8 | (LCD_COLOR)e[0] << 16);
-          }
-        }
-      }
+      pfConvert(pRow, x, n, Table, aIndex);
       LCD_DrawBitmap(x0 + x, y, n, 1, 1, 1, 8, n, aIndex, NULL);
     }
   }

@@ -113,6 +113,49 @@ void _Ref_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, int
 
 constexpr GUI_Kernel::NibbleMasks kNibbleMasks;
 
+// 8-bpp source pixels, eight to a frame-buffer word; Translated says whether pTrans is given,
+// Trans whether value 0 leaves its pixel.
+template <bool Translated, bool Trans>
+void _DrawWords8(U32 *pWord, int NumWords, const U8 *p, const LCD_PIXELINDEX *pTrans) {
+  auto Index = [pTrans](unsigned v) -> U32 { return (Translated ? pTrans[v] : v) & Fb::kMaxIndex; };
+  for (; NumWords > 0; NumWords--, p += 8, pWord++) {
+    U32 Value = Index(p[0]) << 28 | Index(p[1]) << 24 | Index(p[2]) << 20 | Index(p[3]) << 16 |
+                Index(p[4]) << 12 | Index(p[5]) << 8 | Index(p[6]) << 4 | Index(p[7]);
+    if (Trans) {
+      U32 Keep = 0;
+      for (int i = 0; i < 8; i++) {
+        if (p[i] == 0) Keep |= Fb::kMaxIndex << (28 - 4 * i);
+      }
+      Value = (*pWord & Keep) | (Value & ~Keep);
+    }
+    *pWord = Value;
+  }
+}
+
+template <int SrcBpp>
+void _DrawBitmapLineFast(U32 *pLine, int x, int xsize, const U8 *pData, int Diff,
+                         const LCD_PIXELINDEX *pTrans);
+
+// The whole words of an 8-bpp line in one loop; the partial words at either end as any depth.
+void _DrawBitmapLine8(U32 *pLine, int x, int xsize, const U8 *pData, const LCD_PIXELINDEX *pTrans) {
+  const int Head = (Fb::kPerWord - x % Fb::kPerWord) % Fb::kPerWord;
+  if (xsize - Head < Fb::kPerWord) {
+    _DrawBitmapLineFast<8>(pLine, x, xsize, pData, 0, pTrans);
+    return;
+  }
+  if (Head) _DrawBitmapLineFast<8>(pLine, x, Head, pData, 0, pTrans);
+  const int NumWords = (xsize - Head) / Fb::kPerWord;
+  U32 *pWord = pLine + (x + Head) / Fb::kPerWord;
+  const U8 *p = pData + Head;
+  if (pTrans) {
+    (_IsTrans() ? _DrawWords8<true, true> : _DrawWords8<true, false>)(pWord, NumWords, p, pTrans);
+  } else {
+    (_IsTrans() ? _DrawWords8<false, true> : _DrawWords8<false, false>)(pWord, NumWords, p, pTrans);
+  }
+  const int Done = Head + NumWords * Fb::kPerWord;
+  if (Done < xsize) _DrawBitmapLineFast<8>(pLine, x + Done, xsize - Done, pData + Done, 0, pTrans);
+}
+
 // Pixels x..x+xsize-1 of one line, all on the panel, one word at a time.
 template <int SrcBpp>
 void _DrawBitmapLineFast(U32 *pLine, int x, int xsize, const U8 *pData, int Diff,
@@ -328,7 +371,11 @@ void LCD_L0_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, i
   switch (BitsPerPixel) {
     case 2: pfLine = _DrawBitmapLineFast<2>; break;
     case 4: pfLine = _DrawBitmapLineFast<4>; break;
-    case 8: pfLine = _DrawBitmapLineFast<8>; break;
+    case 8:
+      for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
+        _DrawBitmapLine8(_Line(y0 + Row), x, xsize, pData + Diff, pTrans);
+      }
+      return;
     default: return;
   }
   for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {

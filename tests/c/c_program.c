@@ -13,6 +13,12 @@
 
 #include <stdio.h>
 
+/* A font of the application's own, written in C with the type macro: one 2 x 2 glyph for 'x' */
+static const U8 acGlyphX[2] = {0x80, 0x40};
+static const GUI_CHARINFO aCharInfoX[1] = {{2, 3, 1, acGlyphX}};
+static const GUI_FONT_PROP PropX = {'x', 'x', aCharInfoX, 0};
+static const GUI_FONT FontX = {GUI_FONTTYPE_PROP, 2, 2, 1, 1, {&PropX}, 0};
+
 /* A small window tree whose callback paints: a grey frame with a white child on top */
 static WM_HWIN _hChild;
 
@@ -43,11 +49,6 @@ static int _WindowTree(void) {
   Errors += GUI_ALLOC_GetNumFreeBytes() != FreeBytes;
   return Errors;
 }
-/* A font of the application's own, written in C with the type macro: one 2 x 2 glyph for 'x' */
-static const U8 acGlyphX[2] = {0x80, 0x40};
-static const GUI_CHARINFO aCharInfoX[1] = {{2, 3, 1, acGlyphX}};
-static const GUI_FONT_PROP PropX = {'x', 'x', aCharInfoX, 0};
-static const GUI_FONT FontX = {GUI_FONTTYPE_PROP, 2, 2, 1, 1, {&PropX}, 0};
 
 int main(void) {
   int Errors = 0;
@@ -61,10 +62,22 @@ int main(void) {
   Errors += LCD_GetPixelIndex(29, 39) != 8;
   Errors += LCD_GetPixelIndex(30, 39) != 0;
   Errors += GUI_GetBkColorIndex() != 0;
-  Errors += _WindowTree();
+  {
+    /* Bitmaps from C: a plain 1-bpp one and a compressed one named by its decoder macro */
+    static const U8 Plain[] = {0xA0};
+    static const U8 Rle[] = {4, 9};
+    static const GUI_BITMAP aBitmap[] = {{4, 1, 1, 1, Plain, NULL, NULL}, {4, 1, 0, 8, Rle, NULL, GUI_DRAW_RLE8}};
+    GUI_SetColorIndex(15);
+    GUI_DrawBitmap(&aBitmap[0], 40, 50);
+    GUI_DrawBitmap(&aBitmap[1], 40, 51);
+    Errors += LCD_GetPixelIndex(40, 50) != 15;
+    Errors += LCD_GetPixelIndex(41, 50) != 0;
+    Errors += LCD_GetPixelIndex(43, 51) != 9;
+  }
   GUI_SetColor(GUI_WHITE);
   GUI_SetFont(&FontX);
   GUI_GotoXY(100, 100);
+  LCD_SetClipRectMax();   /* a font's own function draws with the clip rectangle in force */
   FontX.pfDispChar('x');
   Errors += LCD_GetPixelIndex(100, 100) != 15 || LCD_GetPixelIndex(101, 101) != 15;
   Errors += LCD_GetPixelIndex(101, 100) != 0 || GUI_Context.DispPosX != 103;
@@ -75,6 +88,7 @@ int main(void) {
   Errors += LCD_GetPixelIndex(197, 100) != 15 || GUI_GetDispPosX() != 200 || GUI_GetTextAlign() != GUI_TA_LEFT;
   GUI_DispDecMin(-5);   /* no glyphs for '-' and '5' in FontX: nothing drawn, no advance */
   Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
+  Errors += _WindowTree();
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }
