@@ -14,6 +14,7 @@ inline void GlyphScreen(const GUI_FONT *pFont, const U16 *pCodes, int NumCodes) 
   GUI_SetColor(GUI_WHITE);
   GUI_SetFont(pFont);
   GUI_SetTextMode(GUI_TM_TRANS);
+  LCD_SetClipRectMax();   // the glyphs go to the font type directly, outside any window iteration
   const int LineDist = pFont->YDist * pFont->YMag;
   int i = 0;
   for (int y = 0; y < 240; y += LineDist) {

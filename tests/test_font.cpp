@@ -223,6 +223,58 @@ TEST_F(FontTest, Gb2312CodesFindTheirCellOrNothing) {
   EXPECT_NE(glyphPicture({table + 45120}, 16, 16, 2, '#', '5'), solid(16, 16, '5'));
 }
 
+// The device sees each glyph as one 1-bpp bitmap of the glyph's size, never pixel by pixel.
+struct BitmapSpy {
+  struct Call {
+    int x0, y0, xsize, ysize, bpp;
+  };
+  static inline std::vector<Call> calls;
+  static inline int pixels;
+  static void DrawBitmap(int x0, int y0, int xsize, int ysize, int bpp, int bpl, const U8 *p, int diff,
+                         const LCD_PIXELINDEX *pTrans) {
+    calls.push_back({x0, y0, xsize, ysize, bpp});
+    LCD_L0_APIList.pfDrawBitmap(x0, y0, xsize, ysize, bpp, bpl, p, diff, pTrans);
+  }
+  static void SetPixel(int x, int y, int i) {
+    pixels++;
+    LCD_L0_APIList.pfSetPixelIndex(x, y, i);
+  }
+  tLCDDEV_APIList device = LCD_L0_APIList;
+  const tLCDDEV_APIList *prev;
+  BitmapSpy() {
+    calls.clear();
+    pixels = 0;
+    device.pfDrawBitmap = DrawBitmap;
+    device.pfSetPixelIndex = SetPixel;
+    prev = GUI_Context.pDeviceAPI;
+    GUI_Context.pDeviceAPI = &device;
+  }
+  ~BitmapSpy() { GUI_Context.pDeviceAPI = prev; }
+};
+
+TEST_F(FontTest, GlyphsReachTheDeviceAsOneBitmap) {
+  struct Case {
+    const GUI_FONT *font;
+    U16 code;
+    int calls;   // two for a base glyph with an accent over it
+  } cases[] = {{&GUI_Font8x16, 'A', 1}, {&GUI_Font8x16, 200, 2}, {&GUI_Font16B_ASCII, 'W', 1},
+               {&GUI_Font_HZK16, 0xB0A1, 1}, {&GUI_Font32_ASCII, '@', 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.code);
+    BitmapSpy spy;
+    const int advance = dispChar(*c.font, c.code, 30, 40);
+    ASSERT_EQ((int)spy.calls.size(), c.calls);
+    EXPECT_EQ(spy.pixels, 0);
+    for (const BitmapSpy::Call &call : spy.calls) {
+      EXPECT_EQ(call.bpp, 1);
+      EXPECT_EQ(call.x0, 30);
+      EXPECT_EQ(call.y0, 40);
+      EXPECT_EQ(call.xsize, advance);   // every glyph of these fonts is as wide as its advance
+      EXPECT_EQ(call.ysize, c.font->YSize);
+    }
+  }
+}
+
 TEST_F(FontTest, MetricQueries) {
   EXPECT_EQ(GUI_GetFontSizeYOf(NULL), 8);
   EXPECT_EQ(GUI_GetFontSizeYOf(&GUI_Font8x16x2x2), 32);
