@@ -106,6 +106,42 @@ TEST_F(TextTest, LineLengthStopsAtLineEndsTerminatorAndLen) {
   }
 }
 
+// Seeded random strings of the bytes that matter to the decoder, each in a buffer that ends at
+// its terminator: every line draws exactly the characters its measurement counted, and nothing
+// beyond the terminator is read (the sanitizer build checks).
+TEST_F(TextTest, RandomStringsMeasureAsTheyDraw) {
+  const U8 Alphabet[] = {0x1A, 0xE0, 0xE1, 0xE2, 0xB0, 0xA1, 0xFE, 'A', 'i', 'W', '\n', '\r', 0x30};
+  U32 State = 12345;
+  auto Rand = [&State] {
+    State = State * 1103515245u + 12345u;
+    return (int)((State >> 16) & 0x7FFF);
+  };
+  for (int n = 0; n < 400; n++) {
+    std::string Bytes;
+    for (int Len = Rand() % 12; Len > 0; Len--) Bytes += (char)Alphabet[Rand() % sizeof Alphabet];
+    std::vector<char> s = Exact(Bytes + '\0');
+    int Measured = 0;
+    int Lines = 0;
+    for (const char *p = s.data();; Lines++) {
+      const int LineLen = GUI__GetLineLen(p, 0x7FFF);
+      ASSERT_LE(p + LineLen, s.data() + Bytes.size());
+      Measured += GUI_GetLineDistX(p, LineLen);
+      p += LineLen;
+      if (*p == 0) break;
+      p++;   // the '\n' or '\r' that ended the line
+    }
+    textfake::Log().clear();
+    GUI_DispStringAt(s.data(), 0, 0);
+    int DrawnWidth = 0;
+    for (const Drawn &d : Log()) DrawnWidth += textfake::Width(d.c);
+    EXPECT_EQ(DrawnWidth, Measured) << ::testing::PrintToString(Bytes);
+    GUI_RECT r;
+    GUI_GotoXY(0, 0);
+    GUI_GetTextExtend(&r, s.data(), (int)Bytes.size());
+    EXPECT_LE(r.y1 + 1, (Lines + 1) * kYSize) << n;
+  }
+}
+
 TEST_F(TextTest, TwoByteCodesConvertBothWays) {
   struct Case {
     U16 Code;

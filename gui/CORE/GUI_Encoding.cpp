@@ -5,7 +5,7 @@
 #include <cstring>
 
 // The GB2312 font is linked only by programs that name it; a weak reference keeps its
-// single-byte rule from pulling the 16x16 table into every program.
+// single-byte rule from linking the font into every program that draws text.
 extern "C" const GUI_FONT GUI_Font_HZK16 __attribute__((weak));
 
 namespace gui_text {
