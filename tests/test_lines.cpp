@@ -189,7 +189,8 @@ TEST_F(LinesTest, WideLinesCoverTheirBandOnceEach) {
           ASSERT_FALSE(lit(s, x, y)) << x << "," << y << " pen " << Pen;
         }
         if (d < (Pen - 1) / 2.0 - 1.0 && (Shape == GUI_PS_ROUND || !NearEnd)) {
-          ASSERT_TRUE(lit(s, x, y)) << x << "," << y << " pen " << Pen << " line " << x0 << "," << y0 << " -> " << x1 << "," << y1 << " shape " << Shape;
+          ASSERT_TRUE(lit(s, x, y)) << x << "," << y << " pen " << Pen << " line " << x0 << "," << y0
+                                    << " -> " << x1 << "," << y1 << " shape " << Shape;
         }
       }
     }

@@ -9,10 +9,12 @@
 //     a local bottom not at all;
 //   - every horizontal edge;
 //   - every vertex (this keeps local bottoms, which the crossings leave out).
-// The row is walked from event to event (vertices and crossings) without working memory, and
-// each maximal run is reported once, so no pixel is drawn twice (XOR mode stays exact).
+// Short point lists sort a row's crossings in a small buffer; longer ones walk the row from
+// event to event (vertices and crossings) without working memory. Either way each maximal run
+// is reported once, so no pixel is drawn twice (XOR mode stays exact).
 #pragma once
 
+#include "GL_Spans.h"
 #include "GUI_Protected.h"
 
 #include <climits>
@@ -24,7 +26,6 @@ namespace gl {
 struct Point32 {
   int x, y;
 };
-constexpr int kPoint32Limit = 1 << 30;
 
 // x of the edge A-B (A the upper end, A.y < B.y) on row y, rounded half up from A.x. Below
 // zero the offset is brought up by (d - 1) / 2 before the division truncates: for an odd d a
@@ -167,10 +168,6 @@ class PolygonRow {
 // collected and sorted once, the spans of the three sets merged, in a few hundred bytes of stack.
 constexpr int kBufferedEdges = 24;
 
-struct XSpan {
-  int x0, x1;
-};
-
 template <class Point, class Sink>
 void BufferedRow(const Point *p, int n, int y, int lo, int hi, Sink &&Run) {
   int aCross[kBufferedEdges];
@@ -196,21 +193,11 @@ void BufferedRow(const Point *p, int n, int y, int lo, int hi, Sink &&Run) {
     aCross[k] = xc;
   }
   for (int k = 0; k + 1 < nCross; k += 2) aSpan[nSpan++] = {aCross[k], aCross[k + 1]};
-  for (int i = 1; i < nSpan; i++) {
-    XSpan s = aSpan[i];
-    int k = i;
-    for (; k > 0 && aSpan[k - 1].x0 > s.x0; k--) aSpan[k] = aSpan[k - 1];
-    aSpan[k] = s;
-  }
-  for (int i = 0; i < nSpan;) {
-    int x0 = aSpan[i].x0, x1 = aSpan[i].x1;
-    for (i++; i < nSpan && aSpan[i].x0 <= x1 + 1; i++) {
-      if (aSpan[i].x1 > x1) x1 = aSpan[i].x1;
-    }
+  MergeSpans(aSpan, nSpan, [&](int x0, int x1) {
     if (x0 < lo) x0 = lo;
     if (x1 > hi) x1 = hi;
     if (x0 <= x1) Run(x0, x1);
-  }
+  });
 }
 
 // Rows yMin..yMax of the polygon that lie in the clip rectangle, in polygon coordinates (the

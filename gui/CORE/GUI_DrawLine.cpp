@@ -41,11 +41,11 @@ struct RunCollector {
 };
 
 // Steps along the major axis from i = iStart to iEnd, pixel by pixel for the line styles. The
-// minor coordinate is m0 + Step * floor((i * ady + dx/2) / dx): the rounding of the exact position to the nearest
-// pixel with halves away from the start, as one division per pixel would give it, kept exactly
-// by an error term.
-void _StepLine(bool Swapped, long long x0, long long m0, long long dx, long long ady, int Step, long long iStart,
-               long long iEnd, long long mMin, long long mMax) {
+// minor coordinate is m0 + Step * floor((i * ady + dx/2) / dx): the exact position rounded to
+// the nearest pixel with halves away from the start, as one division per pixel would give it,
+// kept exactly by an error term.
+void _StepLine(bool Swapped, long long x0, long long m0, long long dx, long long ady, int Step,
+               long long iStart, long long iEnd, long long mMin, long long mMax) {
   unsigned long long n = (unsigned long long)iStart * (unsigned long long)ady + (unsigned long long)(dx / 2);
   long long q = (long long)(n / (unsigned long long)dx);
   long long Rem = (long long)(n % (unsigned long long)dx);
@@ -131,9 +131,15 @@ template <class... Args>
 void _StepSolidAnyWay(bool Swapped, Args... args) {
   bool Direct = GUI_Context.pLCD_HL == &LCD_HL_APIList;
   if (Swapped) {
-    if (Direct) _StepSolid(LineRuns<true, true>(), args...); else _StepSolid(LineRuns<true, false>(), args...);
+    if (Direct) {
+      _StepSolid(LineRuns<true, true>(), args...);
+    } else {
+      _StepSolid(LineRuns<true, false>(), args...);
+    }
+  } else if (Direct) {
+    _StepSolid(LineRuns<false, true>(), args...);
   } else {
-    if (Direct) _StepSolid(LineRuns<false, true>(), args...); else _StepSolid(LineRuns<false, false>(), args...);
+    _StepSolid(LineRuns<false, false>(), args...);
   }
 }
 
@@ -161,28 +167,6 @@ Ortho _CalcOrto(int dx, int dy, int PenSize) {
   _SplitOffset(_RoundDiv1024(r * GUI_cos(Angle)), o.px, o.nx);
   _SplitOffset(_RoundDiv1024(r * GUI_sin(Angle)), o.py, o.ny);
   return o;
-}
-
-struct Span {
-  int x0, x1;
-};
-
-// Draws the union of a row's spans once each, so that overlapping parts do not show in XOR mode.
-void _DrawUnion(Span *a, int n, int y) {
-  for (int i = 1; i < n; i++) {   // insertion sort: a handful of spans
-    Span s = a[i];
-    int j = i;
-    for (; j > 0 && a[j - 1].x0 > s.x0; j--) a[j] = a[j - 1];
-    a[j] = s;
-  }
-  int i = 0;
-  while (i < n) {
-    int x0 = a[i].x0, x1 = a[i].x1;
-    for (i++; i < n && a[i].x0 <= x1 + 1; i++) {
-      if (a[i].x1 > x1) x1 = a[i].x1;
-    }
-    GUI_Context.pLCD_HL->pfDrawHLine(x0, y, x1);
-  }
 }
 
 // A wide line: the band between the two offset edges, and with a round pen a filled circle of
@@ -223,7 +207,7 @@ void _DrawLineWide(int x0, int y0, int x1, int y1) {
   }
   for (long long yy = yLo; yy <= yHi; yy++) {
     int y = (int)yy;
-    Span aSpan[3];
+    gl::XSpan aSpan[3];
     int n = 0;
     int a, b;
     if (HasBand && yy - y0 >= qy0 && yy - y0 <= qy1 && gl::PolygonRow(aQuad, 4, y - y0).ConvexSpan(a, b)) {
@@ -239,7 +223,7 @@ void _DrawLineWide(int x0, int y0, int x1, int y1) {
         }
       }
     }
-    _DrawUnion(aSpan, n, y);
+    gl::MergeSpans(aSpan, n, [y](int xa, int xb) { GUI_Context.pLCD_HL->pfDrawHLine(xa, y, xb); });
   }
 }
 

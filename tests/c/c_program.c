@@ -62,6 +62,17 @@ int main(void) {
   Errors += LCD_GetPixelIndex(29, 39) != 8;
   Errors += LCD_GetPixelIndex(30, 39) != 0;
   Errors += GUI_GetBkColorIndex() != 0;
+  /* 2D graphics from C */
+  {
+    static const GUI_POINT aTriangle[3] = {{0, 0}, {10, 0}, {5, 10}};
+    GUI_DrawLine(100, 100, 110, 105);
+    GUI_FillCircle(200, 50, 3);
+    GUI_FillPolygon(aTriangle, 3, 50, 150);
+    Errors += LCD_GetPixelIndex(110, 105) != 8;
+    Errors += LCD_GetPixelIndex(203, 50) != 8 || LCD_GetPixelIndex(204, 50) != 0;
+    Errors += LCD_GetPixelIndex(55, 160) != 8 || LCD_GetPixelIndex(55, 161) != 0;
+    Errors += GUI_sin(1024) != 1024;
+  }
   {
     /* Bitmaps from C: a plain 1-bpp one and a compressed one named by its decoder macro */
     static const U8 Plain[] = {0xA0};
