@@ -145,11 +145,11 @@ inline void SceneRle8Bands() {
   static const std::vector<U8> Stream = RlePicture(false);
   static const GUI_BITMAP Bitmap = {320, 240, 0, 8, Stream.data(), NULL, GUI_DRAW_RLE8};
   for (int y = 0; y < 240; y += 30) {
-    const LCD_RECT Band = {0, (I16)y, 319, (I16)(y + 29)};
-    LCD_SetClipRectEx(&Band);
+    const GUI_RECT Band = {0, (I16)y, 319, (I16)(y + 29)};
+    WM_SetUserClipRect(&Band);
     GUI_DrawBitmap(&Bitmap, 0, 0);
   }
-  LCD_SetClipRectMax();
+  WM_SetUserClipRect(NULL);
 }
 
 // S4's picture as an 8-bpp BMP file in memory, drawn through the BMP reader.
