@@ -59,6 +59,11 @@ struct DriverWork {
     static const LCD_PIXELINDEX Trans[2] = {0, 15};
     Dev->pfDrawBitmap(0, 0, 320, 240, 1, 40, Data, 0, Trans);
   }
+  static void Rows2bpp() {
+    static const U8 *Data = Bitmap1bpp();   // its 40-byte rows read as 160 pixels of 2 bits
+    static const LCD_PIXELINDEX Trans[4] = {1, 6, 10, 15};
+    for (int Half = 0; Half < 2; Half++) Dev->pfDrawBitmap(160 * Half, 0, 160, 240, 2, 40, Data, 0, Trans);
+  }
   static void Rows8bpp() {
     static const U8 *Data = Bitmap8bpp();
     static LCD_PIXELINDEX Trans[256];
