@@ -59,6 +59,11 @@ struct DriverWork {
     static const LCD_PIXELINDEX Trans[2] = {0, 15};
     Dev->pfDrawBitmap(0, 0, 320, 240, 1, 40, Data, 0, Trans);
   }
+  static void Rows2bpp() {
+    static const U8 *Data = Bitmap1bpp();   // its 40-byte rows read as 160 pixels of 2 bits
+    static const LCD_PIXELINDEX Trans[4] = {1, 6, 10, 15};
+    for (int Half = 0; Half < 2; Half++) Dev->pfDrawBitmap(160 * Half, 0, 160, 240, 2, 40, Data, 0, Trans);
+  }
   static void Rows8bpp() {
     static const U8 *Data = Bitmap8bpp();
     static LCD_PIXELINDEX Trans[256];
@@ -145,11 +150,11 @@ inline void SceneRle8Bands() {
   static const std::vector<U8> Stream = RlePicture(false);
   static const GUI_BITMAP Bitmap = {320, 240, 0, 8, Stream.data(), NULL, GUI_DRAW_RLE8};
   for (int y = 0; y < 240; y += 30) {
-    const LCD_RECT Band = {0, (I16)y, 319, (I16)(y + 29)};
-    LCD_SetClipRectEx(&Band);
+    const GUI_RECT Band = {0, (I16)y, 319, (I16)(y + 29)};
+    WM_SetUserClipRect(&Band);
     GUI_DrawBitmap(&Bitmap, 0, 0);
   }
-  LCD_SetClipRectMax();
+  WM_SetUserClipRect(NULL);
 }
 
 // S4's picture as an 8-bpp BMP file in memory, drawn through the BMP reader.

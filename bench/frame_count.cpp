@@ -21,6 +21,7 @@ const bench::Work kWork[] = {
     {"hlines/fast", nullptr, Fast::HLines},         {"hlines/reference", nullptr, Ref::HLines},
     {"vlines/fast", nullptr, Fast::VLines},         {"vlines/reference", nullptr, Ref::VLines},
     {"bitmap1/fast", nullptr, Fast::Rows1bpp},      {"bitmap1/reference", nullptr, Ref::Rows1bpp},
+    {"bitmap2/fast", nullptr, Fast::Rows2bpp},      {"bitmap2/reference", nullptr, Ref::Rows2bpp},
     {"bitmap8/fast", nullptr, Fast::Rows8bpp},      {"bitmap8/reference", nullptr, Ref::Rows8bpp},
     {"S1", nullptr, bench::SceneS1},                {"S4", nullptr, bench::SceneS4},
     {"rle8", nullptr, bench::SceneRle8},            {"rle4", nullptr, bench::SceneRle4},

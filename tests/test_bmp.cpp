@@ -2,6 +2,8 @@
 // compressions, and bad files, which draw nothing and return an error.
 #include "OrvaneTest.h"
 
+#include <cstring>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -256,6 +258,68 @@ TEST_F(BmpTest, StreamedAreasAreClippedToTheDisplay) {
   for (const GUI_RECT &r : Empty) {
     EXPECT_EQ(StreamScreen(&r).size(), 0u);
   }
+}
+
+// Every bitmap form at window position (5, 3) of a window at (40, 30), 40 x 20, with another
+// window over part of it: pixels land in window coordinates, within the window and not under
+// the cover, however many visible rectangles that takes.
+TEST_F(BmpTest, EveryFormDrawsInWindowCoordinatesThroughVisibleParts) {
+  constexpr int W = 48, H = 12;
+  auto Value = [](int x, int y) { return (x / 3 + y) % 16; };
+  std::vector<U8> Pixels8, Rle, Rows4;
+  for (int y = 0; y < H; y++) {
+    for (int x = 0; x < W; x++) Pixels8.push_back((U8)Value(x, y));
+    for (int x = 0; x < W; x += 3) Rle.insert(Rle.end(), {3, (U8)Value(x, y)});
+    for (int x = 0; x < W; x += 2) Rows4.push_back((U8)(Value(x, y) << 4 | Value(x + 1, y)));
+  }
+  const GUI_BITMAP Plain = {W, H, W / 2, 4, Rows4.data(), NULL, NULL};
+  const GUI_BITMAP Rle8 = {W, H, 0, 8, Rle.data(), NULL, GUI_DRAW_RLE8};
+  const GUI_BITMAP Rle4 = {W, H, 0, 4, Rle.data(), NULL, GUI_DRAW_RLE4};
+  std::vector<U32> Stream(4 + Rows4.size() / 4);
+  const GUI_BITMAP_STREAM Header = {0, 0, W, H, W / 2, 4, 0, 0};
+  std::memcpy(Stream.data(), &Header, sizeof Header);
+  std::memcpy(Stream.data() + 4, Rows4.data(), Rows4.size());
+  const std::vector<U8> File = MakeBmp(W, -H, 8, 0, Greys(16), Pixels8);
+  struct Case {
+    const char *Name;
+    std::function<void()> Draw;
+    int xMag;
+  };
+  const Case Cases[] = {
+      {"plain", [&] { GUI_DrawBitmap(&Plain, 5, 3); }, 1},
+      {"RLE8", [&] { GUI_DrawBitmap(&Rle8, 5, 3); }, 1},
+      {"RLE4", [&] { GUI_DrawBitmap(&Rle4, 5, 3); }, 1},
+      {"RLE8 magnified", [&] { GUI_DrawBitmapMag(&Rle8, 5, 3, 2, 1); }, 2},
+      {"magnified", [&] { GUI_DrawBitmapMag(&Plain, 5, 3, 2, 1); }, 2},
+      {"explicit", [&] { GUI_DrawBitmapExp(5, 3, W, H, 2, 1, 4, W / 2, Rows4.data(), NULL); }, 2},
+      {"streamed", [&] { GUI_DrawStreamedBitmap(Stream.data(), 5, 3); }, 1},
+      {"BMP file", [&] { ASSERT_EQ(GUI_BMP_DrawEx(File.data(), (U32)File.size(), 5, 3), 0); }, 1},
+  };
+  const WM_HWIN hWin = WM_CreateWindow(40, 30, 40, 20, WM_CF_SHOW, nullptr, 0);
+  const WM_HWIN hCover = WM_CreateWindow(60, 35, 10, 5, WM_CF_SHOW, nullptr, 0);
+  ASSERT_NE(hWin, 0);
+  ASSERT_NE(hCover, 0);
+  for (const Case &c : Cases) {
+    WM_SelectWindow(WM_GetDesktopWindow());
+    FillScreen(0);
+    WM_SelectWindow(hWin);
+    c.Draw();
+    std::string Expect;
+    for (int y = 25; y < 55; y++) {
+      if (y > 25) Expect += '\n';
+      for (int x = 35; x < 90; x++) {
+        const int bx = (x - 45) / c.xMag, by = y - 33;
+        const bool InPicture = x >= 45 && bx < W && by >= 0 && by < H;
+        const bool Visible = x >= 40 && x < 80 && y >= 30 && y < 50 && !(x >= 60 && x < 70 && y >= 35 && y < 40);
+        const int v = InPicture && Visible ? Value(bx, by) : 0;
+        Expect += v == 0 ? '.' : v == 15 ? '#' : "0123456789ABCDEF"[v];
+      }
+    }
+    EXPECT_EQ(region(35, 25, 55, 30), Expect) << c.Name;
+  }
+  WM_DeleteWindow(hCover);
+  WM_DeleteWindow(hWin);
+  WM_SelectWindow(WM_GetDesktopWindow());
 }
 
 }  // namespace

@@ -136,6 +136,61 @@ template <int SrcBpp>
 void _DrawBitmapLineFast(U32 *pLine, int x, int xsize, const U8 *pData, int Diff,
                          const LCD_PIXELINDEX *pTrans);
 
+// The 2-bit fields of Bits (eight pixels, the leftmost in bits 15-14) moved into the low bits
+// of eight nibbles, the leftmost in the top nibble.
+constexpr U32 _Spread2(U32 Bits) {
+  Bits = (Bits | Bits << 8) & 0x00FF00FFu;
+  Bits = (Bits | Bits << 4) & 0x0F0F0F0Fu;
+  return (Bits | Bits << 2) & 0x33333333u;
+}
+static_assert(_Spread2(0x1B1B) == 0x01230123u, "2-bpp fields spread into nibbles");
+
+// Each group of two 2-bpp pixels as its two frame-buffer nibbles.
+struct Pairs2 {
+  U8 a[16];
+  explicit Pairs2(const LCD_PIXELINDEX *pTrans) {
+    for (unsigned v = 0; v < 16; v++) {
+      a[v] = (U8)((_Translate(pTrans, v >> 2) & Fb::kMaxIndex) << 4 | (_Translate(pTrans, v & 3) & Fb::kMaxIndex));
+    }
+  }
+};
+
+// Whole frame-buffer words of 2-bpp pixels, the first SkipBits bits of p already drawn; under
+// TRANS the pixels of value 0 keep the word's old value.
+template <bool Trans>
+void _DrawWords2(U32 *pWord, int NumWords, const U8 *p, int SkipBits, const Pairs2 &Pairs) {
+  for (; NumWords > 0; NumWords--, pWord++, p += 2) {
+    // Eight pixels span a third byte only when they do not start on a byte.
+    const U32 Bits = SkipBits ? (((U32)p[0] << 16 | (U32)p[1] << 8 | p[2]) >> (8 - SkipBits)) & 0xFFFF
+                              : (U32)p[0] << 8 | p[1];
+    U32 Value = (U32)Pairs.a[Bits >> 12] << 24 | (U32)Pairs.a[(Bits >> 8) & 15] << 16 |
+                (U32)Pairs.a[(Bits >> 4) & 15] << 8 | Pairs.a[Bits & 15];
+    if (Trans) {
+      const U32 Spread = _Spread2(Bits);
+      const U32 Set = ((Spread | Spread >> 1) & 0x11111111u) * Fb::kMaxIndex;   // values 1 to 3
+      Value = (*pWord & ~Set) | (Value & Set);
+    }
+    *pWord = Value;
+  }
+}
+
+// The whole words of a 2-bpp line in one loop; the partial words at either end as any depth.
+void _DrawBitmapLine2(U32 *pLine, int x, int xsize, const U8 *pData, int Diff, const LCD_PIXELINDEX *pTrans,
+                      const Pairs2 &Pairs) {
+  const int Head = (Fb::kPerWord - x % Fb::kPerWord) % Fb::kPerWord;
+  if (xsize - Head < Fb::kPerWord) {
+    _DrawBitmapLineFast<2>(pLine, x, xsize, pData, Diff, pTrans);
+    return;
+  }
+  if (Head) _DrawBitmapLineFast<2>(pLine, x, Head, pData, Diff, pTrans);
+  const int NumWords = (xsize - Head) / Fb::kPerWord;
+  const int First = Diff + Head;   // source pixel at the first whole word
+  (_IsTrans() ? _DrawWords2<true> : _DrawWords2<false>)(pLine + (x + Head) / Fb::kPerWord, NumWords,
+                                                        pData + First / 4, (First % 4) * 2, Pairs);
+  const int Done = Head + NumWords * Fb::kPerWord;
+  if (Done < xsize) _DrawBitmapLineFast<2>(pLine, x + Done, xsize - Done, pData, Diff + Done, pTrans);
+}
+
 // The whole words of an 8-bpp line in one loop; the partial words at either end as any depth.
 void _DrawBitmapLine8(U32 *pLine, int x, int xsize, const U8 *pData, const LCD_PIXELINDEX *pTrans) {
   const int Head = (Fb::kPerWord - x % Fb::kPerWord) % Fb::kPerWord;
@@ -369,7 +424,13 @@ void LCD_L0_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, i
   }
   void (*pfLine)(U32 *, int, int, const U8 *, int, const LCD_PIXELINDEX *);
   switch (BitsPerPixel) {
-    case 2: pfLine = _DrawBitmapLineFast<2>; break;
+    case 2: {
+      const Pairs2 Pairs(pTrans);
+      for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
+        _DrawBitmapLine2(_Line(y0 + Row), x, xsize, pData, Diff, pTrans, Pairs);
+      }
+      return;
+    }
     case 4: pfLine = _DrawBitmapLineFast<4>; break;
     case 8:
       for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
