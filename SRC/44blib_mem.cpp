@@ -46,6 +46,18 @@ void Delay(int time) {
 #endif
 }
 
+void Board_Spin(int turns) {
+  if (turns <= 0) {
+    return;
+  }
+#ifdef ORVANE_SIM
+  sim_spend_cycles((unsigned long long)turns * (DELAY_CYCLES_PER_UNIT / DELAY_LOOP_TURNS));
+#else
+  for (volatile int i = 0; i < turns; i++) {
+  }
+#endif
+}
+
 void *Board_malloc(unsigned nbyte) {
   if (!mallocPt) {
     mallocPt = (_AreaStart() + 3) & ~3u;
@@ -59,6 +71,12 @@ void *Board_malloc(unsigned nbyte) {
   mallocPt += (nbyte + 3) & ~3u;
   return p;
 }
+
+#ifndef ORVANE_SIM
+// The C library's own heap would grow from the end of the data, over the board allocator's
+// area; it gets no memory (nothing the system calls from it needs any).
+void *_sbrk(int) { return (void *)-1; }
+#endif
 
 void Board_free(void *pt) {
   if (!pt || !mallocPt) {

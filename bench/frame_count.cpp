@@ -1,5 +1,9 @@
 // Draws one named piece of work once, with callgrind collecting only while it draws:
 //   valgrind --tool=callgrind --collect-atstart=no orvane_frame_count NAME
+#include "FontScenes.h"
+#include "Scenes.h"
+#include "TextScenes.h"
+#include "WmScenes.h"
 #include "Gfx2dScenes.h"
 
 #include <valgrind/callgrind.h>
@@ -17,13 +21,31 @@ const bench::Work kWork[] = {
     {"hlines/fast", nullptr, Fast::HLines},         {"hlines/reference", nullptr, Ref::HLines},
     {"vlines/fast", nullptr, Fast::VLines},         {"vlines/reference", nullptr, Ref::VLines},
     {"bitmap1/fast", nullptr, Fast::Rows1bpp},      {"bitmap1/reference", nullptr, Ref::Rows1bpp},
+    {"bitmap2/fast", nullptr, Fast::Rows2bpp},      {"bitmap2/reference", nullptr, Ref::Rows2bpp},
     {"bitmap8/fast", nullptr, Fast::Rows8bpp},      {"bitmap8/reference", nullptr, Ref::Rows8bpp},
     {"S1", nullptr, bench::SceneS1},                {"S4", nullptr, bench::SceneS4},
+    {"rle8", nullptr, bench::SceneRle8},            {"rle4", nullptr, bench::SceneRle4},
+    {"rle8/bands", nullptr, bench::SceneRle8Bands}, {"bmp8", nullptr, bench::SceneBmp8},
+    {"streambmp", nullptr, bench::SceneStreamBMP},
+    {"wm/repaint1", bench::BuildStack<1>, bench::RepaintBottom},
+    {"wm/repaint10", bench::BuildStack<10>, bench::RepaintBottom},
+    {"wm/repaint50", bench::BuildStack<50>, bench::RepaintBottom},
+    {"wm/iterate1", bench::BuildStack<1>, bench::IterateBottom},
+    {"wm/iterate10", bench::BuildStack<10>, bench::IterateBottom},
+    {"wm/iterate50", bench::BuildStack<50>, bench::IterateBottom},
+    {"wm/grid1", bench::BuildGrid<1>, bench::IterateGrid},
+    {"wm/grid2", bench::BuildGrid<2>, bench::IterateGrid},
+    {"wm/grid4", bench::BuildGrid<4>, bench::IterateGrid},
+    {"wm/grid8", bench::BuildGrid<8>, bench::IterateGrid},
+    {"text8x16", nullptr, bench::SceneS3Glyphs},    {"text16B", nullptr, bench::Text16B},
+    {"textHZK16", nullptr, bench::TextHZK16},
     // 2D graphics
     {"S2", nullptr, bench::SceneS2},                {"S5", nullptr, bench::SceneS5},
     {"lines/pen5", nullptr, bench::Pen5Lines},      {"polygon/20", nullptr, bench::Polygon20},
     {"circle/r10", nullptr, bench::FilledCircle<10>}, {"circle/r50", nullptr, bench::FilledCircle<50>},
     {"circle/r100", nullptr, bench::FilledCircle<100>},
+    {"S3", nullptr, bench::SceneS3},                {"string16B", nullptr, bench::String16B},
+    {"stringHZK16", nullptr, bench::StringHZK16},
 };
 
 }  // namespace

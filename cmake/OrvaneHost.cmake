@@ -1,7 +1,6 @@
 # Host build: the library against the simulated chip, tests, benchmarks and tools.
 find_package(PNG REQUIRED)
 
-file(GLOB ORVANE_SIM_SOURCES CONFIGURE_DEPENDS ${ORVANE_ROOT}/sim/*.cpp)
 add_library(orvane_sim STATIC ${ORVANE_SIM_SOURCES} ${ORVANE_BOARD_SOURCES})
 add_library(Orvane::sim ALIAS orvane_sim)
 set_target_properties(orvane_sim PROPERTIES EXPORT_NAME sim)
@@ -10,6 +9,7 @@ target_include_directories(orvane_sim PUBLIC
   $<INSTALL_INTERFACE:include/orvane>)
 target_compile_definitions(orvane_sim PUBLIC ORVANE_SIM=1)
 target_link_libraries(orvane_sim PUBLIC PNG::PNG)
+orvane_add_flash_content(orvane_sim)
 
 add_library(orvane_gui STATIC ${ORVANE_GUI_SOURCES})
 add_library(Orvane::gui ALIAS orvane_gui)
@@ -20,6 +20,11 @@ endforeach()
 target_include_directories(orvane_gui PUBLIC $<INSTALL_INTERFACE:include/orvane>)
 target_compile_options(orvane_gui PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS})
 target_link_libraries(orvane_gui PUBLIC orvane_sim)
+
+# Demonstration pictures, for the demo programs and the test that draws them.
+add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
+target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img)
+target_link_libraries(orvane_pictures PUBLIC orvane_gui)
 
 # Installation with a package configuration for find_package(Orvane)
 include(GNUInstallDirs)
@@ -35,6 +40,10 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
 
+# Simulator front ends: the window and the headless runner
+add_subdirectory(${ORVANE_ROOT}/sim/frontend ${CMAKE_BINARY_DIR}/sim/frontend)
+
+add_subdirectory(${ORVANE_ROOT}/demo ${CMAKE_BINARY_DIR}/demo)
 add_subdirectory(${ORVANE_ROOT}/tools ${CMAKE_BINARY_DIR}/tools)
 if(ORVANE_BUILD_TESTS)
   enable_testing()
@@ -43,3 +52,11 @@ endif()
 if(ORVANE_BUILD_BENCH)
   add_subdirectory(${ORVANE_ROOT}/bench ${CMAKE_BINARY_DIR}/bench)
 endif()
+
+# The board self-test program's Main, for a front end to run on the simulated board. An object
+# library, so that Main is linked even though only the reset path in orvane_sim calls it.
+add_library(orvane_selftest OBJECT ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
+target_link_libraries(orvane_selftest PUBLIC orvane_gui)
+# ... and the self-test as a simulator program: the window, or headless with the runner's options.
+add_executable(orvane_board_selftest ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
+target_link_libraries(orvane_board_selftest PRIVATE orvane_runner)

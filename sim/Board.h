@@ -13,14 +13,21 @@ void setKey(int key, bool down);
 void setPen(int x, int y);
 void penUp();
 
-// Serial port 0: what the program sends goes to the sink (stdout until one is set);
+// What the board shows: LEDs 1..3 as bits 0..2 (1 = lit, port C bits 1..3 high) and the
+// beeper (port E bit 5 high = sounding).
+int leds();
+bool beeperOn();
+
+// Serial port 0: what the program sends goes to the sink (stdout until one is set; a null
+// sink sets stdout again);
 // receive() queues a character for the program to read.
 using SerialSink = void (*)(char c, void *ctx);
 void setSerialSink(int port, SerialSink sink, void *ctx);
 void receive(int port, char c);
 
 // Called whenever virtual time has advanced, after the peripherals have seen the new time;
-// interrupts due by then have been delivered. One hook; null removes it.
+// interrupts due by then have been delivered. At most once per millisecond of virtual time,
+// never from inside an interrupt handler. One hook; null removes it.
 using TimeHook = void (*)(uint64_t nowNs, void *ctx);
 void setTimeHook(TimeHook hook, void *ctx);
 uint64_t nowNs();

@@ -2,11 +2,17 @@
 
 #include "SimBus.h"
 
+#include <algorithm>
+#include <cstring>
+
+extern "C" const uint8_t orvane_hzk16_table[], orvane_hzk16_table_end[];   // sim/Hzk16Table.S
+
 namespace sim {
 
 Chip &Chip::get() {
   static Chip *chip = [] {
     static Chip instance;
+    attachBoardModels(instance);
     instance.powerUp();
     return &instance;
   }();
@@ -21,6 +27,11 @@ void Chip::powerUp() {
   nowNs_ = 0;
   nsRemainder_ = 0;
   cpuHz_ = kResetCpuHz;
+  // The flash holds the GB2312 glyph table at 1 MB, as the board is delivered.
+  const size_t hzk16 = (size_t)(orvane_hzk16_table_end - orvane_hzk16_table);
+  std::memcpy(&flash_[0x00100000], orvane_hzk16_table, std::min(hzk16, flash_.size() - 0x00100000));
+  checkNs_ = 0;
+  cacheTags_.fill(0);
   for (int i = 0; i < numModels_; i++) {
     models_[(size_t)i]->reset();
   }
@@ -60,7 +71,7 @@ void Chip::commit() {
   pending_ = false;
   uint32_t value = word(pendingAddr_);
   if (Peripheral *model = modelFor(pendingAddr_)) {
-    if (model->isWriteOnly(pendingAddr_) || value != pendingValue_) {
+    if (model->isWriteOnly(pendingAddr_) || model->isLatch(pendingAddr_) || value != pendingValue_) {
       model->onWrite(pendingAddr_, value);
     }
   }
@@ -68,6 +79,11 @@ void Chip::commit() {
 
 volatile void *Chip::access(uint32_t busAddr) {
   commit();
+  // Every access costs the CPU a few cycles, so that polling loops see time pass.
+  addTime(kAccessCycles);
+  if (nowNs_ >= checkNs_) {
+    runModels();
+  }
   if (busAddr < kIoBase || busAddr >= kIoBase + kIoSize) {
     static uint32_t unmapped;   // the bus ignores writes and reads 0 outside the registers
     unmapped = 0;
@@ -92,6 +108,7 @@ void *Chip::hostPtr(uint32_t busAddr, uint32_t size) {
   };
   if (inRegion(kSdramBase, kSdramSize)) return &sdram_[busAddr - kSdramBase];
   if (inRegion(kFlashBase, kFlashSize)) return &flash_[busAddr - kFlashBase];
+  if (inRegion(kCacheTagBase, kCacheTagSize)) return &cacheTags_[busAddr - kCacheTagBase];
   return nullptr;
 }
 
@@ -104,15 +121,55 @@ uint32_t Chip::busAddr(const volatile void *p) const {
   return 0;
 }
 
-void Chip::spendCycles(uint64_t cycles) {
-  commit();
+void Chip::addTime(uint64_t cycles) {
   // Whole seconds first, so that long waits cannot overflow the products.
   nowNs_ += cycles / cpuHz_ * 1'000'000'000ull;
   uint64_t scaled = cycles % cpuHz_ * 1'000'000'000ull + nsRemainder_;
   nowNs_ += scaled / cpuHz_;
   nsRemainder_ = scaled % cpuHz_;
+}
+
+// The fewest cycles after which the time is at least ns (at least one cycle).
+uint64_t Chip::cyclesUntil(uint64_t ns) const {
+  if (ns <= nowNs_) {
+    return 1;
+  }
+  uint64_t need = (ns - nowNs_) * cpuHz_ - nsRemainder_;   // ns - now is at most one step
+  uint64_t cycles = (need + 999'999'999ull) / 1'000'000'000ull;
+  return cycles ? cycles : 1;
+}
+
+uint64_t Chip::nextEvent() const {
+  uint64_t next = kNoEvent;
+  for (int i = 0; i < numModels_; i++) {
+    uint64_t t = models_[(size_t)i]->nextEventNs();
+    if (t < next) next = t;
+  }
+  return next;
+}
+
+void Chip::runModels() {
   for (int i = 0; i < numModels_; i++) {
     models_[(size_t)i]->advance(nowNs_);
+  }
+  for (int i = 0; i < numModels_; i++) {
+    models_[(size_t)i]->poll();
+  }
+  uint64_t next = nextEvent();
+  checkNs_ = next < nowNs_ + kPollNs ? next : nowNs_ + kPollNs;
+}
+
+void Chip::spendCycles(uint64_t cycles) {
+  commit();
+  while (cycles > 0) {
+    uint64_t limit = nowNs_ + kMaxStepNs;
+    uint64_t next = nextEvent();
+    if (next < limit) limit = next;
+    uint64_t step = cyclesUntil(limit);
+    if (step > cycles) step = cycles;
+    addTime(step);
+    cycles -= step;
+    runModels();
   }
 }
 

@@ -16,6 +16,12 @@ constexpr uint32_t kIoBase = 0x01C00000;
 constexpr uint32_t kIoSize = 0x00400000;      // special function registers up to 0x01FFFFFF
 constexpr uint64_t kResetCpuHz = 40'000'000;  // 10 MHz crystal through the reset PLL setting
 constexpr int kIsrSlots = 34;
+constexpr uint32_t kCacheTagBase = 0x10004000;   // the cache's tag words, cleared by Cache_Flush
+constexpr uint32_t kCacheTagSize = 0x800;
+constexpr uint64_t kAccessCycles = 4;          // one register load or store with its wait states
+constexpr uint64_t kMaxStepNs = 1'000'000;     // long waits advance the models in 1 ms steps
+constexpr uint64_t kPollNs = 1'000;            // polling loops let the models act every 1 us
+constexpr uint64_t kNoEvent = UINT64_MAX;
 
 // A peripheral model owns a range of register addresses. The chip tells it about writes and
 // lets it supply the value of a register before code reads it.
@@ -25,10 +31,18 @@ class Peripheral {
   virtual bool claims(uint32_t wordAddr) const = 0;
   // Any access to a write-only register is a write (the value may equal the last one).
   virtual bool isWriteOnly(uint32_t) const { return false; }
+  // A data latch read back through its pins: rewriting the value just read cannot be told
+  // from a read, so every access counts as a write of the value left in the register.
+  virtual bool isLatch(uint32_t) const { return false; }
   virtual void onWrite(uint32_t, uint32_t) {}
   virtual uint32_t onRead(uint32_t, uint32_t stored) { return stored; }
   // Time has passed; nowNs is the virtual time in nanoseconds.
   virtual void advance(uint64_t) {}
+  // The next virtual time at which the model changes by itself (a counter reaching zero, a
+  // character leaving the shifter), so that time stops there; kNoEvent for none.
+  virtual uint64_t nextEventNs() const { return kNoEvent; }
+  // After every model has seen the new time: act on the processor (take an interrupt).
+  virtual void poll() {}
   virtual void reset() {}
 };
 
@@ -53,6 +67,8 @@ class Chip {
   uint32_t busAddr(const volatile void *p) const;
   volatile uintptr_t *isrSlot(int index) { return &isr_[(size_t)index]; }
 
+  // The CPU spends cycles; the models advance up to each of their events in turn, and
+  // interrupts are taken there. Nested calls come from interrupt handlers.
   void spendCycles(uint64_t cycles);
   uint64_t nowNs() const { return nowNs_; }
   uint64_t cpuHz() const { return cpuHz_; }
@@ -61,12 +77,17 @@ class Chip {
  private:
   Chip() = default;
   Peripheral *modelFor(uint32_t wordAddr) const;
+  void addTime(uint64_t cycles);
+  uint64_t cyclesUntil(uint64_t ns) const;
+  uint64_t nextEvent() const;
+  void runModels();
   uint32_t &word(uint32_t wordAddr) { return *reinterpret_cast<uint32_t *>(&io_[wordAddr - kIoBase]); }
   uint32_t word(uint32_t wordAddr) const { return *reinterpret_cast<const uint32_t *>(&io_[wordAddr - kIoBase]); }
 
   alignas(8) std::array<uint8_t, kSdramSize> sdram_{};
   alignas(8) std::array<uint8_t, kFlashSize> flash_{};
   alignas(8) std::array<uint8_t, kIoSize> io_{};
+  alignas(8) std::array<uint8_t, kCacheTagSize> cacheTags_{};
   std::array<uintptr_t, kIsrSlots> isr_{};
   std::array<Peripheral *, 16> models_{};
   int numModels_ = 0;
@@ -79,6 +100,10 @@ class Chip {
   uint64_t nowNs_ = 0;
   uint64_t nsRemainder_ = 0;   // cycles x 1e9 not yet worth a whole nanosecond
   uint64_t cpuHz_ = kResetCpuHz;
+  uint64_t checkNs_ = 0;       // register accesses run the models once time reaches this
 };
+
+// The board's peripheral models, attached when the chip first powers up (Board.cpp).
+void attachBoardModels(Chip &chip);
 
 }  // namespace sim

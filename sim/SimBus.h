@@ -25,6 +25,11 @@ volatile uintptr_t *sim_isr_slot(int Index);
 /* Virtual time: the CPU spends Cycles at its current clock */
 void sim_spend_cycles(unsigned long long Cycles);
 
+/* The processor: the IRQ and FIQ enable bits of its status register (both off after power-up),
+   and a jump through a handler-table entry, which stops the simulation when the entry is empty */
+void sim_cpu_enable_interrupts(int Irq, int Fiq);
+void sim_call_isr(uintptr_t Handler);
+
 #ifdef __cplusplus
 }
 #endif

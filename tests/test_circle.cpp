@@ -202,9 +202,9 @@ TEST_F(CircleTest, ArcsAreClippedRowByRow) {
     for (int a1 : {90, 200, 360}) {
       Screen Full = drawn([&] { GUI_DrawArc(160, 120, 60, 60, 10, a1); });
       Screen Clipped = drawn([&] {
-        LCD_SetClipRectEx(&Clip);
+        WM_SetUserClipRect(&Clip);
         GUI_DrawArc(160, 120, 60, 60, 10, a1);
-        LCD_SetClipRectMax();
+        WM_SetUserClipRect(nullptr);
       });
       for (int y = 0; y < kH; y++)
         for (int x = 0; x < kW; x++) ASSERT_EQ(lit(Clipped, x, y), y >= 100 && lit(Full, x, y)) << x << "," << y;

@@ -230,9 +230,9 @@ TEST_F(LinesTest, LinesAreClippedToTheClipRectangle) {
       int x0 = r.range(0, 319), y0 = r.range(0, 239), x1 = r.range(0, 319), y1 = r.range(0, 239);
       Screen Full = drawn([&] { GUI_DrawLine(x0, y0, x1, y1); });
       Screen Clipped = drawn([&] {
-        LCD_SetClipRectEx(&Clip);
+        WM_SetUserClipRect(&Clip);
         GUI_DrawLine(x0, y0, x1, y1);
-        LCD_SetClipRectMax();
+        WM_SetUserClipRect(nullptr);
       });
       for (int y = 0; y < kH; y++)
         for (int x = 0; x < kW; x++) {

@@ -143,9 +143,9 @@ TEST_F(PolygonTest, FillIsClippedToTheClipRectangle) {
     }
     Screen Full = filled(p);
     Screen Clipped = drawn([&] {
-      LCD_SetClipRectEx(&Clip);
+      WM_SetUserClipRect(&Clip);
       GUI_FillPolygon(p.data(), (int)p.size(), 0, 0);
-      LCD_SetClipRectMax();
+      WM_SetUserClipRect(nullptr);
     });
     for (int y = 0; y < kH; y++)
       for (int x = 0; x < kW; x++) {
@@ -192,10 +192,10 @@ TEST_F(PolygonTest, GraphsAreHalfStepsMeetingAtTheMeanHeight) {
   // Clipped on the left: the first visible point is not joined to its hidden predecessor.
   GUI_Clear();
   GUI_RECT Clip = {12, 0, 319, 239};
-  LCD_SetClipRectEx(&Clip);
+  WM_SetUserClipRect(&Clip);
   const I16 Y[] = {0, 8, 8, 8};
   GUI_DrawGraph(Y, 4, 10, 20);
-  LCD_SetClipRectMax();
+  WM_SetUserClipRect(nullptr);
   EXPECT_EQ(region(9, 20, 6, 10), picture({"......", "......", "......", "......", "......", "......", "......",
                                            "......", "...##.", "......"}));
 }

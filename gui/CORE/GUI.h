@@ -203,11 +203,241 @@ char GUI_GotoXY(int x, int y);
 char GUI_GotoX(int x);
 char GUI_GotoY(int y);
 
-/* Number formatting into a caller's buffer */
-void GUI_AddHex(U32 v, U8 Len, char **ps);
+/* Text: alignment bits, escapes of the default encoding */
+#define GUI_TA_LEFT        0
+#define GUI_TA_RIGHT       1
+#define GUI_TA_CENTER      2
+#define GUI_TA_HCENTER     GUI_TA_CENTER
+#define GUI_TA_HORIZONTAL  3
+#define GUI_TA_TOP         0
+#define GUI_TA_BOTTOM      4
+#define GUI_TA_BASELINE    8
+#define GUI_TA_VCENTER     12
+#define GUI_TA_VERTICAL    12
+#define GUI_UC_STARTCHAR   0x1a
+#define GUI_UC_ENDCHAR     0xe2
+#define GUI_UC_STARTSTRING "\x1a"
+#define GUI_UC_START       GUI_UC_STARTSTRING
+#define GUI_UC_ENDSTRING   "\xe2"
+#define GUI_UC_END         GUI_UC_ENDSTRING
+#define GUI_UC_NL          "\xe0\x0a"
 
-/* Fonts */
-extern const GUI_FONT GUI_Font6x8;
+/* Text: characters and the cursor */
+void GUI_DispChar(U16 c);
+void GUI_DispCharAt(U16 c, I16 x, I16 y);
+void GUI_DispChars(U16 c, int Cnt);
+void GUI_DispNextLine(void);
+int  GUI_GetDispPosX(void);
+int  GUI_GetDispPosY(void);
+int  GUI_GetTextAlign(void);
+int  GUI_GetTextMode(void);
+void GL_DispChar(U16 c);
+
+/* Text: strings and their layout */
+void GUI_DispString(const char *s);
+void GUI_DispStringAt(const char *s, int x, int y);
+void GUI_DispStringAtCEOL(const char *s, int x, int y);
+void GUI_DispStringHCenter(const char *s);
+void GUI_DispStringHCenterAt(const char *s, int x, int y);
+void GUI_DispStringLen(const char *s, int Len);
+void GUI_DispStringInRect(const char *s, GUI_RECT *pRect, int TextAlign);
+void GUI_DispString_UC(const U16 *s);
+void GUI_DispCEOL(void);
+int  GUI_GetYAdjust(void);
+void GUI__DispLine(const char *s, int Len, const GUI_RECT *pRect);
+void GL_DispLine(const char *s, int Len, const GUI_RECT *pRect);
+int  GUI__HandleEOLine(const char **ps);
+
+/* Text: measuring */
+int  GUI_GetStringDistX(const char *s);
+int  GUI_GetLineDistX(const char *s, int Len);
+int  GUI__GetLineLen(const char *s, int MaxLen);
+void GUI_GetTextExtend(GUI_RECT *pRect, const char *s, int Len);
+
+/* Text: encodings */
+U16  GUI_DB2UC(U8 Byte0, U8 Byte1);
+int  GUI_UC2DB(U16 Code, U8 *pOut);
+int  GUI_GetLineDistX_SJIS(const char *s, int Len);
+int  GUI_GetLineLen_SJIS(const char *s, int MaxLen);
+void GL_DispLine_SJIS(const char *s, int Len);
+
+/* Number formatting into a caller's buffer */
+extern const U32 GUI_Pow10[10];
+void GUI_AddHex(U32 v, U8 Len, char **ps);
+void GUI_AddBin(U32 v, U8 Len, char **ps);
+void GUI_AddDec(I32 v, U8 Len, char **ps);
+void GUI_AddDecMin(I32 v, char **ps);
+void GUI_AddDecShift(I32 v, U8 Len, U8 Shift, char **ps);
+int  GUI_AddSign(I32 v, char **ps);
+int  GUI_Long2Len(I32 vSign);
+I32  GUI__DivideRound(I32 a, I32 r);
+char GUI_SetDecChar(char c);
+char GUI_GetDecChar(void);
+
+/* Number output at the cursor */
+void GUI_DispDec(I32 v, U8 Len);
+void GUI_DispDecAt(I32 v, I16 x, I16 y, U8 Len);
+void GUI_DispDecMin(I32 v);
+void GUI_DispDecShift(I32 v, U8 Len, U8 Shift);
+void GUI_DispDecSpace(I32 v, U8 MaxDigits);
+void GUI_DispSDec(I32 v, U8 Len);
+void GUI_DispSDecShift(I32 v, U8 Len, U8 Shift);
+void GUI_DispHex(U32 v, U8 Len);
+void GUI_DispHexAt(U32 v, I16 x, I16 y, U8 Len);
+void GUI_DispBin(U32 v, U8 Len);
+void GUI_DispBinAt(U32 v, I16 x, I16 y, U8 Len);
+void GUI_DispFloat(float v, int Len);
+void GUI_DispFloatFix(float v, int Len, int Decs);
+void GUI_DispFloatMin(float v, int Fract);
+void GUI_DispSFloatFix(float v, int Len, int Fract);
+void GUI_DispSFloatMin(float v, int Fract);
+
+/* Fonts: the type tables, the metric queries and the built-in catalogue */
+void GUIMONO_DispChar(U16 c);
+int  GUIMONO_GetCharDistX(U16 c);
+void GUIMONO_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi);
+U8   GUIMONO_IsInFont(const GUI_FONT *pFont, U16 c);
+void GUIPROP_DispChar(U16 c);
+int  GUIPROP_GetCharDistX(U16 c);
+void GUIPROP_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi);
+U8   GUIPROP_IsInFont(const GUI_FONT *pFont, U16 c);
+const GUI_FONT_PROP *GUIPROP_FindChar(const GUI_FONT_PROP *pProp, U16 c);
+void GUIPROPAA_DispChar(U16 c);
+int  GUIPROPAA_GetCharDistX(U16 c);
+void GUIPROPAA_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi);
+U8   GUIPROPAA_IsInFont(const GUI_FONT *pFont, U16 c);
+void GUIPROP_AA2_DispChar(U16 c);
+int  GUIPROP_AA2_GetCharDistX(U16 c);
+void GUIPROP_AA2_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi);
+U8   GUIPROP_AA2_IsInFont(const GUI_FONT *pFont, U16 c);
+void GUIPROP_AA4_DispChar(U16 c);
+int  GUIPROP_AA4_GetCharDistX(U16 c);
+void GUIPROP_AA4_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi);
+U8   GUIPROP_AA4_IsInFont(const GUI_FONT *pFont, U16 c);
+extern const tGUI_ENC_APIList GUI_ENC_APIList_SJIS;
+
+#define GUI_FONTTYPE_MONO \
+  GUIMONO_DispChar, GUIMONO_GetCharDistX, GUIMONO_GetFontInfo, GUIMONO_IsInFont, (const tGUI_ENC_APIList *)0
+#define GUI_FONTTYPE_PROP \
+  GUIPROP_DispChar, GUIPROP_GetCharDistX, GUIPROP_GetFontInfo, GUIPROP_IsInFont, (const tGUI_ENC_APIList *)0
+#define GUI_FONTTYPE_PROP_SJIS \
+  GUIPROP_DispChar, GUIPROP_GetCharDistX, GUIPROP_GetFontInfo, GUIPROP_IsInFont, &GUI_ENC_APIList_SJIS
+#define GUI_FONTTYPE_PROPAA \
+  GUIPROPAA_DispChar, GUIPROPAA_GetCharDistX, GUIPROPAA_GetFontInfo, GUIPROPAA_IsInFont, (const tGUI_ENC_APIList *)0
+#define GUI_FONTTYPE_PROP_AA2 \
+  GUIPROP_AA2_DispChar, GUIPROP_AA2_GetCharDistX, GUIPROP_AA2_GetFontInfo, GUIPROP_AA2_IsInFont, \
+  (const tGUI_ENC_APIList *)0
+#define GUI_FONTTYPE_PROP_AA2_SJIS \
+  GUIPROP_AA2_DispChar, GUIPROP_AA2_GetCharDistX, GUIPROP_AA2_GetFontInfo, GUIPROP_AA2_IsInFont, \
+  &GUI_ENC_APIList_SJIS
+#define GUI_FONTTYPE_PROP_AA4 \
+  GUIPROP_AA4_DispChar, GUIPROP_AA4_GetCharDistX, GUIPROP_AA4_GetFontInfo, GUIPROP_AA4_IsInFont, \
+  (const tGUI_ENC_APIList *)0
+#define GUI_FONTTYPE_PROP_AA4_SJIS \
+  GUIPROP_AA4_DispChar, GUIPROP_AA4_GetCharDistX, GUIPROP_AA4_GetFontInfo, GUIPROP_AA4_IsInFont, \
+  &GUI_ENC_APIList_SJIS
+
+/* The board flash holds the 16x16 GB2312 glyph table at this bus address */
+#define GUI_HZK16_ADDR  0x00100000u
+#define GUI_HZK16_BYTES (94u * 94u * 32u)
+
+const GUI_FONT *GUI_GetFont(void);
+void GUI_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi);
+U8   GUI_IsInFont(const GUI_FONT *pFont, U16 c);
+int  GUI_GetCharDistX(U16 c);
+int  GUI_GetFontDistY(void);
+int  GUI_GetFontSizeY(void);
+int  GUI__GetFontSizeY(void);
+int  GUI_GetYSizeOfFont(const GUI_FONT *pFont);
+int  GUI_GetYDistOfFont(const GUI_FONT *pFont);
+int  GUI_GetFontSizeYOf(const GUI_FONT *pFont);
+
+extern const GUI_FONT GUI_Font4x6;
+extern const GUI_FONT GUI_Font6x8, GUI_Font6x9;
+extern const GUI_FONT GUI_Font8x8, GUI_Font8x9;
+extern const GUI_FONT GUI_Font8x16, GUI_Font8x17, GUI_Font8x18;
+extern const GUI_FONT GUI_Font8x16x1x2, GUI_Font8x16x2x2, GUI_Font8x16x3x3;
+extern const GUI_FONT GUI_FontD24x32;
+extern const GUI_FONT GUI_Font_HZK16;
+extern const GUI_FONT GUI_Font8_ASCII, GUI_Font8_1;
+extern const GUI_FONT GUI_Font8x10_ASCII, GUI_Font8x12_ASCII;
+extern const GUI_FONT GUI_Font8x13_ASCII, GUI_Font8x13_1, GUI_Font8x13;
+extern const GUI_FONT GUI_Font8x15B_ASCII, GUI_Font8x15B_1, GUI_Font8x15B;
+extern const GUI_FONT GUI_Font10S_ASCII, GUI_Font10S_1;
+extern const GUI_FONT GUI_Font10_ASCII, GUI_Font10_1;
+extern const GUI_FONT GUI_Font13_ASCII, GUI_Font13_1;
+extern const GUI_FONT GUI_Font13B_ASCII, GUI_Font13B_1;
+extern const GUI_FONT GUI_Font13H_ASCII, GUI_Font13H_1;
+extern const GUI_FONT GUI_Font13HB_ASCII, GUI_Font13HB_1;
+extern const GUI_FONT GUI_Font16_ASCII, GUI_Font16_1;
+extern const GUI_FONT GUI_Font16_HK, GUI_Font16_1HK;
+extern const GUI_FONT GUI_Font16B_ASCII, GUI_Font16B_1;
+extern const GUI_FONT GUI_Font24_ASCII, GUI_Font24_1;
+extern const GUI_FONT GUI_Font24B_ASCII, GUI_Font24B_1;
+extern const GUI_FONT GUI_Font32_ASCII, GUI_Font32_1;
+extern const GUI_FONT GUI_Font32B_ASCII, GUI_Font32B_1;
+extern const GUI_FONT GUI_FontComic18B_ASCII, GUI_FontComic18B_1;
+extern const GUI_FONT GUI_FontComic24B_ASCII, GUI_FontComic24B_1;
+extern const GUI_FONT GUI_FontD32;
+
+/* Handle heap: every run-time object is a block named by a GUI_HMEM; blocks may move on allocation */
+GUI_HMEM GUI_ALLOC_Alloc(int size);
+void     GUI_ALLOC_Free(GUI_HMEM hMem);
+void     GUI_ALLOC_FreePtr(GUI_HMEM *ph);
+void    *GUI_ALLOC_h2p(GUI_HMEM hMem);
+int      GUI_ALLOC_GetNumFreeBytes(void);
+int      GUI_ALLOC_GetMaxSize(void);
+int      GUI_GetUsedMem(void);
+void     GUI_ALLOC_Init(void);
+
+#define GUI_ALLOC_ALLOC(size)    GUI_ALLOC_Alloc(size)
+#define GUI_ALLOC_H2P(h)         GUI_ALLOC_h2p(h)
+#define GUI_ALLOC_FREE(handle)   GUI_ALLOC_Free(handle)
+#define GUI_ALLOC_LOCK(handle)   GUI_ALLOC_h2p(handle)
+#define GUI_ALLOC_UNLOCK(handle)
+/* Bitmaps: plain, magnified, from explicit parameters, streamed and run-length compressed */
+typedef struct {
+  U16 ID;
+  U16 Version;
+  U16 XSize;
+  U16 YSize;
+  U16 BytesPerLine;
+  U16 BitsPerPixel;
+  U16 NumColors;   /* palette entries (LCD_COLOR) following the header */
+  U16 HasTrans;
+} GUI_BITMAP_STREAM;
+
+void GUI_DrawBitmap(const GUI_BITMAP *pBitmap, int x0, int y0);
+void GUI_DrawBitmapMag(const GUI_BITMAP *pBitmap, int x0, int y0, int xMul, int yMul);
+void GUI_DrawBitmapExp(int x0, int y0, int XSize, int YSize, int XMul, int YMul, int BitsPerPixel,
+                       int BytesPerLine, const U8 *pData, const GUI_LOGPALETTE *pPal);
+void GUI_DrawStreamedBitmap(const void *p, int x, int y);
+void GL_DrawBitmap(const GUI_BITMAP *pBitmap, int x0, int y0);
+
+tfDrawSpecialBitmap LCD_DrawBitmap_RLE4;
+tfDrawSpecialBitmap LCD_DrawBitmap_RLE8;
+#define GUI_DRAW_RLE4 LCD_DrawBitmap_RLE4
+#define GUI_DRAW_RLE8 LCD_DrawBitmap_RLE8
+
+/* The display area *pRect (null: all of it) as a 4-bpp BMP file, one byte per call of pfStream.
+   The area is clipped to the display; an empty area writes nothing. */
+typedef void GUI_CALLBACK_VOID_U8_P(U8 Data, void *p);
+void GUI_StreamBMP(const GUI_RECT *pRect, GUI_CALLBACK_VOID_U8_P *pfStream, void *p);
+
+/* Windows BMP files held in memory: 1, 4, 8 and 24 bits per pixel, uncompressed or RLE4/RLE8,
+   rows bottom-up or top-down. The Ex forms check every field and offset against NumBytes, the
+   length of the data; the short forms take the length from the file's own size field and so
+   are for files known to be whole (compiled into the program). A bad file draws nothing. */
+#define GUI_BMP_ERR_TRUNCATED   1   /* a header, the palette or the pixel data lie past the end */
+#define GUI_BMP_ERR_FORMAT      2   /* not a BMP file, or a header field out of range */
+#define GUI_BMP_ERR_UNSUPPORTED 3   /* a depth or compression this reader does not draw */
+#define GUI_BMP_ERR_DATA        4   /* compressed data that break off or leave the picture */
+int GUI_BMP_Draw(const void *pFileData, int x0, int y0);
+int GUI_BMP_DrawEx(const void *pFileData, U32 NumBytes, int x0, int y0);
+int GUI_BMP_GetXSize(const void *pFileData);
+int GUI_BMP_GetYSize(const void *pFileData);
+int GUI_BMP_GetXSizeEx(const void *pFileData, U32 NumBytes);
+int GUI_BMP_GetYSizeEx(const void *pFileData, U32 NumBytes);
 
 /* Window manager entry points the core relies on */
 void    WM_Init(void);

@@ -1,4 +1,4 @@
-// Hexadecimal digits appended to a caller's buffer.
+// Hexadecimal and binary digits appended to a caller's buffer, least significant last.
 #include "GUI_Protected.h"
 
 extern "C" {
@@ -14,6 +14,17 @@ void GUI_AddHex(U32 v, U8 Len, char **ps) {
   for (int i = Len - 1; i >= 0; i--) {
     s[i] = acHex[v & 15];
     v >>= 4;
+  }
+  *ps = s + Len;
+}
+
+// Bits beyond the 32 of the value come out as leading zeros.
+void GUI_AddBin(U32 v, U8 Len, char **ps) {
+  char *s = *ps;
+  s[Len] = 0;
+  for (int i = Len - 1; i >= 0; i--) {
+    s[i] = (char)('0' + (v & 1));
+    v >>= 1;
   }
   *ps = s + Len;
 }

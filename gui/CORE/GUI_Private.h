@@ -14,6 +14,46 @@ extern "C" {
 /* Appends " " and Value as 8 upper-case hexadecimal digits; *ps is advanced past the text */
 void GUI__AddSpaceHex(U32 Value, U8 Len, char **ps);
 
+/* Handle heap: the block table and the statistics, shared with the tests that check them */
+/* Block sizes and offsets are multiples of 1 << GUI_BLOCK_ALIGN bytes: 4 on the 32-bit target;
+   on a 64-bit host 8, because records in the heap hold pointers that must be aligned. */
+#ifndef GUI_BLOCK_ALIGN
+#if defined(__SIZEOF_POINTER__) && __SIZEOF_POINTER__ > 4
+#define GUI_BLOCK_ALIGN     3
+#else
+#define GUI_BLOCK_ALIGN     2
+#endif
+#endif
+#ifndef GUI_ALLOC_AUTDEFRAG
+#define GUI_ALLOC_AUTDEFRAG 1   /* compact when no single gap is large enough */
+#endif
+
+typedef union {
+  U8  abHeap[GUI_ALLOC_SIZE];
+  I32 aintHeap[GUI_ALLOC_SIZE / 4];   /* forces 4-byte alignment of the whole array */
+  void *apHeap[GUI_ALLOC_SIZE / sizeof(void *)];   /* and pointer alignment on the host */
+} GUI_HEAP;
+
+typedef struct {
+  I16 Off;    /* byte offset of the data in the heap */
+  I16 Size;   /* bytes, a multiple of 4; 0 marks an unused entry */
+  U16 Next;   /* following block in address order, 0 at the end */
+  U16 Prev;   /* preceding block in address order */
+} tBlock;
+
+typedef struct {
+  I32 NumUsedBlocks;
+  I32 NumFreeBlocks;
+  I32 NumFreeBlocksMin;
+  I16 NumUsedBytes;
+  I16 NumFreeBytes;
+  I16 NumFreeBytesMin;
+} GUI_ALLOC_INFO;
+
+extern GUI_HEAP       GUI_Heap;
+extern tBlock         aBlock[GUI_MAXBLOCKS];
+extern GUI_ALLOC_INFO GUI_ALLOC;
+
 /* 2D graphics in device coordinates, drawn once with the current clip rectangle */
 void GL_DrawPoint(int x, int y);
 void GL_DrawLine1(int x0, int y0, int x1, int y1);
@@ -31,6 +71,8 @@ int  GL_GetSign(int v);
 
 /* Angle of the vector (x, y), 4096 units a turn */
 int  GUI__atan2(int x, int y);
+/* Bitmaps: the search area of a w x h picture at x0, y0, held within the range of GUI_RECT */
+void GUI__GetBitmapRect(GUI_RECT *pRect, int x0, int y0, int w, int h);
 
 #ifdef __cplusplus
 }

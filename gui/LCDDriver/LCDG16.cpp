@@ -113,12 +113,109 @@ void _Ref_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, int
 
 constexpr GUI_Kernel::NibbleMasks kNibbleMasks;
 
+// 8-bpp source pixels, eight to a frame-buffer word; Translated says whether pTrans is given,
+// Trans whether value 0 leaves its pixel.
+template <bool Translated, bool Trans>
+void _DrawWords8(U32 *pWord, int NumWords, const U8 *p, const LCD_PIXELINDEX *pTrans) {
+  auto Index = [pTrans](unsigned v) -> U32 { return (Translated ? pTrans[v] : v) & Fb::kMaxIndex; };
+  for (; NumWords > 0; NumWords--, p += 8, pWord++) {
+    U32 Value = Index(p[0]) << 28 | Index(p[1]) << 24 | Index(p[2]) << 20 | Index(p[3]) << 16 |
+                Index(p[4]) << 12 | Index(p[5]) << 8 | Index(p[6]) << 4 | Index(p[7]);
+    if (Trans) {
+      U32 Keep = 0;
+      for (int i = 0; i < 8; i++) {
+        if (p[i] == 0) Keep |= Fb::kMaxIndex << (28 - 4 * i);
+      }
+      Value = (*pWord & Keep) | (Value & ~Keep);
+    }
+    *pWord = Value;
+  }
+}
+
+template <int SrcBpp>
+void _DrawBitmapLineFast(U32 *pLine, int x, int xsize, const U8 *pData, int Diff,
+                         const LCD_PIXELINDEX *pTrans);
+
+// The 2-bit fields of Bits (eight pixels, the leftmost in bits 15-14) moved into the low bits
+// of eight nibbles, the leftmost in the top nibble.
+constexpr U32 _Spread2(U32 Bits) {
+  Bits = (Bits | Bits << 8) & 0x00FF00FFu;
+  Bits = (Bits | Bits << 4) & 0x0F0F0F0Fu;
+  return (Bits | Bits << 2) & 0x33333333u;
+}
+static_assert(_Spread2(0x1B1B) == 0x01230123u, "2-bpp fields spread into nibbles");
+
+// Each group of two 2-bpp pixels as its two frame-buffer nibbles.
+struct Pairs2 {
+  U8 a[16];
+  explicit Pairs2(const LCD_PIXELINDEX *pTrans) {
+    for (unsigned v = 0; v < 16; v++) {
+      a[v] = (U8)((_Translate(pTrans, v >> 2) & Fb::kMaxIndex) << 4 | (_Translate(pTrans, v & 3) & Fb::kMaxIndex));
+    }
+  }
+};
+
+// Whole frame-buffer words of 2-bpp pixels, the first SkipBits bits of p already drawn; under
+// TRANS the pixels of value 0 keep the word's old value.
+template <bool Trans>
+void _DrawWords2(U32 *pWord, int NumWords, const U8 *p, int SkipBits, const Pairs2 &Pairs) {
+  for (; NumWords > 0; NumWords--, pWord++, p += 2) {
+    // Eight pixels span a third byte only when they do not start on a byte.
+    const U32 Bits = SkipBits ? (((U32)p[0] << 16 | (U32)p[1] << 8 | p[2]) >> (8 - SkipBits)) & 0xFFFF
+                              : (U32)p[0] << 8 | p[1];
+    U32 Value = (U32)Pairs.a[Bits >> 12] << 24 | (U32)Pairs.a[(Bits >> 8) & 15] << 16 |
+                (U32)Pairs.a[(Bits >> 4) & 15] << 8 | Pairs.a[Bits & 15];
+    if (Trans) {
+      const U32 Spread = _Spread2(Bits);
+      const U32 Set = ((Spread | Spread >> 1) & 0x11111111u) * Fb::kMaxIndex;   // values 1 to 3
+      Value = (*pWord & ~Set) | (Value & Set);
+    }
+    *pWord = Value;
+  }
+}
+
+// The whole words of a 2-bpp line in one loop; the partial words at either end as any depth.
+void _DrawBitmapLine2(U32 *pLine, int x, int xsize, const U8 *pData, int Diff, const LCD_PIXELINDEX *pTrans,
+                      const Pairs2 &Pairs) {
+  const int Head = (Fb::kPerWord - x % Fb::kPerWord) % Fb::kPerWord;
+  if (xsize - Head < Fb::kPerWord) {
+    _DrawBitmapLineFast<2>(pLine, x, xsize, pData, Diff, pTrans);
+    return;
+  }
+  if (Head) _DrawBitmapLineFast<2>(pLine, x, Head, pData, Diff, pTrans);
+  const int NumWords = (xsize - Head) / Fb::kPerWord;
+  const int First = Diff + Head;   // source pixel at the first whole word
+  (_IsTrans() ? _DrawWords2<true> : _DrawWords2<false>)(pLine + (x + Head) / Fb::kPerWord, NumWords,
+                                                        pData + First / 4, (First % 4) * 2, Pairs);
+  const int Done = Head + NumWords * Fb::kPerWord;
+  if (Done < xsize) _DrawBitmapLineFast<2>(pLine, x + Done, xsize - Done, pData, Diff + Done, pTrans);
+}
+
+// The whole words of an 8-bpp line in one loop; the partial words at either end as any depth.
+void _DrawBitmapLine8(U32 *pLine, int x, int xsize, const U8 *pData, const LCD_PIXELINDEX *pTrans) {
+  const int Head = (Fb::kPerWord - x % Fb::kPerWord) % Fb::kPerWord;
+  if (xsize - Head < Fb::kPerWord) {
+    _DrawBitmapLineFast<8>(pLine, x, xsize, pData, 0, pTrans);
+    return;
+  }
+  if (Head) _DrawBitmapLineFast<8>(pLine, x, Head, pData, 0, pTrans);
+  const int NumWords = (xsize - Head) / Fb::kPerWord;
+  U32 *pWord = pLine + (x + Head) / Fb::kPerWord;
+  const U8 *p = pData + Head;
+  if (pTrans) {
+    (_IsTrans() ? _DrawWords8<true, true> : _DrawWords8<true, false>)(pWord, NumWords, p, pTrans);
+  } else {
+    (_IsTrans() ? _DrawWords8<false, true> : _DrawWords8<false, false>)(pWord, NumWords, p, pTrans);
+  }
+  const int Done = Head + NumWords * Fb::kPerWord;
+  if (Done < xsize) _DrawBitmapLineFast<8>(pLine, x + Done, xsize - Done, pData + Done, 0, pTrans);
+}
+
 // Pixels x..x+xsize-1 of one line, all on the panel, one word at a time.
 template <int SrcBpp>
 void _DrawBitmapLineFast(U32 *pLine, int x, int xsize, const U8 *pData, int Diff,
                          const LCD_PIXELINDEX *pTrans) {
-  const bool Xor = _IsXor(), Trans = _IsTrans();
-  const U32 SetBitPattern = Fb::replicate(_Translate(pTrans, 1));
+  const bool Trans = _IsTrans();
   GUI_Kernel::BitReader<SrcBpp == 8 ? 4 : SrcBpp> Reader(pData, Diff);
   const U8 *p8 = pData;
   const int xEnd = x + xsize;
@@ -127,10 +224,7 @@ void _DrawBitmapLineFast(U32 *pLine, int x, int xsize, const U8 *pData, int Diff
     const int Cnt = (xEnd - x < Fb::kPerWord - k) ? xEnd - x : Fb::kPerWord - k;
     const int Shift = Fb::kPerWord - k - Cnt;   // pixels right of the chunk in its word
     U32 &w = pLine[x / Fb::kPerWord];
-    if constexpr (SrcBpp == 1) {
-      U32 m = kNibbleMasks.a[(Reader.take(Cnt) << Shift) & 0xFF];
-      w = Xor ? w ^ m : (w & ~m) | (SetBitPattern & m);
-    } else if (SrcBpp == 4 && !pTrans && !Trans) {
+    if (SrcBpp == 4 && !pTrans && !Trans) {
       // Device indices in the frame buffer's own format: the chunk is the word's bits.
       U32 m = Fb::spanMask(k, k + Cnt - 1);
       w = (w & ~m) | ((Reader.take(Cnt) << (4 * Shift)) & m);
@@ -151,6 +245,88 @@ void _DrawBitmapLineFast(U32 *pLine, int x, int xsize, const U8 *pData, int Diff
       w = (w & ~m) | Value;
     }
     x += Cnt;
+  }
+}
+
+// 1-bit rows, the glyphs of text: for each word of the line the eight source bits that fall on
+// it are gathered with at most two byte reads (none past the row's last pixel) and turned into
+// a nibble mask by table. Only set bits are painted.
+struct Rows1 {
+  U32 *pWord;          // first word of the first row
+  int NumWords;
+  int Bit0;            // source bit of the first word's first pixel, -7..7
+  int LastByte;        // last byte of a row holding pixels
+  unsigned FirstMask;  // source-bit masks of the pixels inside the first and the last word
+  unsigned LastMask;
+  U32 Pattern;         // the foreground index in every nibble
+
+  unsigned Gather(const U8 *pData, int Bit) const {
+    if (Bit < 0) {
+      return (unsigned)pData[0] >> -Bit;
+    }
+    const int b = Bit >> 3;
+    const int Sh = Bit & 7;
+    unsigned v = (unsigned)pData[b] << Sh;
+    if (Sh && b < LastByte) {
+      v |= (unsigned)pData[b + 1] >> (8 - Sh);
+    }
+    return v;
+  }
+
+  template <bool Xor>
+  static void Put(U32 &w, unsigned v, U32 Pattern) {
+    v &= 0xFFu;
+    if (v) {   // clear bits leave the word as it is; glyphs have many empty rows
+      const U32 m = kNibbleMasks.a[v];
+      w = Xor ? w ^ m : (w & ~m) | (Pattern & m);
+    }
+  }
+
+  template <bool Xor>
+  void Draw(int ysize, int BytesPerLine, const U8 *pData) const {
+    U32 *p = pWord;
+    if (NumWords == 1) {
+      // A glyph within one word: one gather and one read-modify-write per row.
+      const unsigned Mask = FirstMask & LastMask;
+      if (Bit0 == 0) {
+        // The row's first byte lies exactly on the word (monospaced glyphs on a multiple of 8).
+        for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine, p += kWordsPerLine) {
+          Put<Xor>(*p, *pData & Mask, Pattern);
+        }
+        return;
+      }
+      for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine, p += kWordsPerLine) {
+        Put<Xor>(*p, Gather(pData, Bit0) & Mask, Pattern);
+      }
+      return;
+    }
+    for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine, p += kWordsPerLine) {
+      Put<Xor>(p[0], Gather(pData, Bit0) & FirstMask, Pattern);
+      int Bit = Bit0 + 8;
+      for (int i = 1; i < NumWords - 1; i++, Bit += 8) {
+        Put<Xor>(p[i], Gather(pData, Bit), Pattern);
+      }
+      Put<Xor>(p[NumWords - 1], Gather(pData, Bit) & LastMask, Pattern);
+    }
+  }
+};
+
+void _DrawBitmap1Fast(int x, int y0, int xsize, int ysize, int BytesPerLine, const U8 *pData, int Diff,
+                      const LCD_PIXELINDEX *pTrans) {
+  const int xLast = x + xsize - 1;
+  const int w0 = x / Fb::kPerWord;
+  Rows1 r;
+  r.pWord = _Line(y0) + w0;
+  r.NumWords = xLast / Fb::kPerWord - w0 + 1;
+  r.Bit0 = Diff - x % Fb::kPerWord;
+  r.LastByte = (Diff + xsize - 1) >> 3;
+  r.FirstMask = 0xFFu >> (x % Fb::kPerWord);
+  r.LastMask = (0xFF00u >> (xLast % Fb::kPerWord + 1)) & 0xFFu;
+  r.Pattern = Fb::replicate(_Translate(pTrans, 1));
+  if (_IsXor()) {
+    r.Draw<true>(ysize, BytesPerLine, pData);
+  } else {
+    r.Draw<false>(ysize, BytesPerLine, pData);
   }
 }
 
@@ -242,12 +418,25 @@ void LCD_L0_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, i
     return;
   }
   if (!frameBuffer16 || xsize <= 0) return;
+  if (BitsPerPixel == 1) {
+    _DrawBitmap1Fast(x, y0, xsize, ysize, BytesPerLine, pData, Diff, pTrans);
+    return;
+  }
   void (*pfLine)(U32 *, int, int, const U8 *, int, const LCD_PIXELINDEX *);
   switch (BitsPerPixel) {
-    case 1: pfLine = _DrawBitmapLineFast<1>; break;
-    case 2: pfLine = _DrawBitmapLineFast<2>; break;
+    case 2: {
+      const Pairs2 Pairs(pTrans);
+      for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
+        _DrawBitmapLine2(_Line(y0 + Row), x, xsize, pData, Diff, pTrans, Pairs);
+      }
+      return;
+    }
     case 4: pfLine = _DrawBitmapLineFast<4>; break;
-    case 8: pfLine = _DrawBitmapLineFast<8>; break;
+    case 8:
+      for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
+        _DrawBitmapLine8(_Line(y0 + Row), x, xsize, pData + Diff, pTrans);
+      }
+      return;
     default: return;
   }
   for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {

@@ -13,6 +13,43 @@
 
 #include <stdio.h>
 
+/* A font of the application's own, written in C with the type macro: one 2 x 2 glyph for 'x' */
+static const U8 acGlyphX[2] = {0x80, 0x40};
+static const GUI_CHARINFO aCharInfoX[1] = {{2, 3, 1, acGlyphX}};
+static const GUI_FONT_PROP PropX = {'x', 'x', aCharInfoX, 0};
+static const GUI_FONT FontX = {GUI_FONTTYPE_PROP, 2, 2, 1, 1, {&PropX}, 0};
+
+/* A small window tree whose callback paints: a grey frame with a white child on top */
+static WM_HWIN _hChild;
+
+static void _cbPaint(WM_MESSAGE *pMsg) {
+  if (pMsg->MsgId == WM_PAINT) {
+    GUI_SetBkColor(pMsg->hWin == _hChild ? GUI_WHITE : GUI_GRAY);
+    GUI_Clear();
+  } else {
+    WM_DefaultProc(pMsg);
+  }
+}
+
+static int _WindowTree(void) {
+  int Errors = 0;
+  int UsedMem = GUI_GetUsedMem();
+  int FreeBytes = GUI_ALLOC_GetNumFreeBytes();
+  WM_HWIN hFrame = WM_CreateWindow(40, 40, 100, 60, WM_CF_SHOW, _cbPaint, 0);
+  _hChild = WM_CreateWindowAsChild(10, 10, 20, 20, hFrame, WM_CF_SHOW, _cbPaint, 0);
+  Errors += hFrame == 0 || _hChild == 0;
+  Errors += WM_Exec() != 1;
+  Errors += LCD_GetPixelIndex(40, 40) != 8;
+  Errors += LCD_GetPixelIndex(50, 50) != 15;
+  Errors += LCD_GetPixelIndex(139, 99) != 8;
+  Errors += LCD_GetPixelIndex(140, 100) != 0;
+  WM_DeleteWindow(hFrame);
+  Errors += WM_IsWindow(_hChild) != 0;
+  Errors += GUI_GetUsedMem() != UsedMem;
+  Errors += GUI_ALLOC_GetNumFreeBytes() != FreeBytes;
+  return Errors;
+}
+
 int main(void) {
   int Errors = 0;
   if (GUI_Init() != 0) {
@@ -36,6 +73,33 @@ int main(void) {
     Errors += LCD_GetPixelIndex(55, 160) != 8 || LCD_GetPixelIndex(55, 161) != 0;
     Errors += GUI_sin(1024) != 1024;
   }
+  {
+    /* Bitmaps from C: a plain 1-bpp one and a compressed one named by its decoder macro */
+    static const U8 Plain[] = {0xA0};
+    static const U8 Rle[] = {4, 9};
+    static const GUI_BITMAP aBitmap[] = {{4, 1, 1, 1, Plain, NULL, NULL}, {4, 1, 0, 8, Rle, NULL, GUI_DRAW_RLE8}};
+    GUI_SetColorIndex(15);
+    GUI_DrawBitmap(&aBitmap[0], 40, 50);
+    GUI_DrawBitmap(&aBitmap[1], 40, 51);
+    Errors += LCD_GetPixelIndex(40, 50) != 15;
+    Errors += LCD_GetPixelIndex(41, 50) != 0;
+    Errors += LCD_GetPixelIndex(43, 51) != 9;
+  }
+  GUI_SetColor(GUI_WHITE);
+  GUI_SetFont(&FontX);
+  GUI_GotoXY(100, 100);
+  LCD_SetClipRectMax();   /* a font's own function draws with the clip rectangle in force */
+  FontX.pfDispChar('x');
+  Errors += LCD_GetPixelIndex(100, 100) != 15 || LCD_GetPixelIndex(101, 101) != 15;
+  Errors += LCD_GetPixelIndex(101, 100) != 0 || GUI_Context.DispPosX != 103;
+  Errors += GUI_GetCharDistX('y') != 0 || GUI_GetYDistOfFont(&GUI_Font8x16x3x3) != 144;
+  /* Strings and numbers through the text layer: "x" right-aligned ends before x = 200 */
+  GUI_SetTextAlign(GUI_TA_RIGHT);
+  GUI_DispStringAt("x", 200, 100);
+  Errors += LCD_GetPixelIndex(197, 100) != 15 || GUI_GetDispPosX() != 200 || GUI_GetTextAlign() != GUI_TA_LEFT;
+  GUI_DispDecMin(-5);   /* no glyphs for '-' and '5' in FontX: nothing drawn, no advance */
+  Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
+  Errors += _WindowTree();
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }

@@ -1,0 +1,23 @@
+// Time of a screen of text, glyph by glyph, in a monospaced, a proportional and the GB2312 font.
+#include "FontScenes.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+template <void (*pfDraw)()>
+void Run(benchmark::State &state) {
+  bench::InitScreen();
+  for (auto _ : state) {
+    pfDraw();
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(Run<bench::SceneS3Glyphs>)->Name("Text8x16Screen");
+BENCHMARK(Run<bench::Text16B>)->Name("Text16BScreen");
+BENCHMARK(Run<bench::TextHZK16>)->Name("TextHZK16Screen");
+
+BENCHMARK_MAIN();

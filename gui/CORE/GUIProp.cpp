@@ -1,0 +1,52 @@
+// The proportional font type: a list of character ranges, each with one record per code.
+#include "GUI_Protected.h"
+
+extern "C" {
+
+const GUI_FONT_PROP *GUIPROP_FindChar(const GUI_FONT_PROP *pProp, U16 c) {
+  for (; pProp; pProp = pProp->pNext) {
+    if (c >= pProp->First && c <= pProp->Last) {
+      return pProp;
+    }
+  }
+  return NULL;
+}
+
+void GUIPROP_DispChar(U16 c) {
+  const GUI_FONT *pFont = GUI_Context.pAFont;
+  const GUI_FONT_PROP *pProp = GUIPROP_FindChar(pFont->p.pProp, c);
+  if (!pProp) {
+    return;
+  }
+  const GUI_CHARINFO *pInfo = &pProp->paCharInfo[c - pProp->First];
+  const int x = GUI_Context.DispPosX;
+  const int y = GUI_Context.DispPosY;
+  const LCD_DRAWMODE PrevMode = LCD_SetDrawMode(GUI_Context.TextMode);
+  LCD_DrawBitmap(x, y, pInfo->XSize, pFont->YSize, pFont->XMag, pFont->YMag, 1, pInfo->BytesPerLine,
+                 pInfo->pData, NULL);
+  // Rows between the glyph and the next line take the background, unless text is transparent.
+  if (pFont->YDist > pFont->YSize && GUI_Context.TextMode != LCD_DRAWMODE_TRANS) {
+    const U8 PrevColor = GUI_Context.LCD.aColorIndex8[1];
+    GUI_Context.LCD.aColorIndex8[1] = GUI_Context.LCD.aColorIndex8[0];
+    LCD_FillRect(x, y + pFont->YSize * pFont->YMag, x + pInfo->XSize, y + pFont->YDist * pFont->YMag);
+    GUI_Context.LCD.aColorIndex8[1] = PrevColor;
+  }
+  LCD_SetDrawMode(PrevMode);
+  GUI_Context.DispPosX = (I16)(x + pInfo->XDist);
+}
+
+int GUIPROP_GetCharDistX(U16 c) {
+  const GUI_FONT_PROP *pProp = GUIPROP_FindChar(GUI_Context.pAFont->p.pProp, c);
+  return pProp ? pProp->paCharInfo[c - pProp->First].XDist : 0;
+}
+
+void GUIPROP_GetFontInfo(const GUI_FONT *pFont, GUI_FONTINFO *pfi) {
+  (void)pFont;
+  pfi->Flags = GUI_FONTINFO_FLAG_PROP;
+}
+
+U8 GUIPROP_IsInFont(const GUI_FONT *pFont, U16 c) {
+  return GUIPROP_FindChar(pFont->p.pProp, c) != NULL;
+}
+
+}

@@ -1,0 +1,163 @@
+// The headless runner end to end, on a small scripted board program: two runs give the same
+// PNGs and serial log byte for byte, the script's events reach the program at their times, and
+// wrong input stops the run before it starts with a message naming the fault.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh directory per test, so that the suite's tests may run side by side.
+fs::path workDir() {
+  const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+  fs::path dir = fs::path(ORVANE_TEST_WORK_DIR) / (std::string(info->test_suite_name()) + "." + info->name());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string readFile(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const fs::path &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Runs the program with the arguments; returns its exit status, stderr in `err`.
+int runProgram(const fs::path &dir, const std::string &args, std::string &err) {
+  const fs::path errFile = dir / "stderr.txt";
+  const std::string cmd = std::string("cd '") + dir.string() + "' && '" + ORVANE_SCRIPTED_PROGRAM + "' " + args +
+                          " >stdout.txt 2>'" + errFile.string() + "'";
+  int status = std::system(cmd.c_str());
+  err = readFile(errFile);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// An 8-bit grey PNG as rows of bytes; empty when the file is not one.
+std::vector<uint8_t> readGreyPng(const fs::path &path, int &width, int &height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  std::vector<uint8_t> pixels;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return pixels;
+  image.format = PNG_FORMAT_GRAY;
+  pixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) pixels.clear();
+  width = (int)image.width;
+  height = (int)image.height;
+  return pixels;
+}
+
+// The program's boxes: column 0..3 of row 0 for the keys, column 0 of row 2 for the pen.
+int boxGrey(const std::vector<uint8_t> &pixels, int column, int row) {
+  return pixels[(size_t)((35 + row * 60) * 320 + 35 + column * 60)];
+}
+
+const char *const kScript =
+    "# key 2 pressed, then a tap, then two bytes on the serial line\n"
+    "0.35  key 2 down\n"
+    "0.75  key 2 up\n"
+    "1.0   pen 100 100\n"
+    "1.5   pen up\n"
+    "1.75  serial \"A\\x10\"\n";
+
+}  // namespace
+
+TEST(RunnerHeadless, TwoRunsAreIdenticalAndFollowTheScript) {
+  const fs::path dir = workDir();
+  writeFile(dir / "script.txt", kScript);
+  for (const char *run : {"a", "b"}) {
+    fs::create_directories(dir / run);
+    std::string err;
+    const std::string args = std::string("--headless --until 2 --script script.txt --serial ") + run +
+                             "/serial.txt --snap 0.55:" + run + "/key.png --snap 1.3:" + run +
+                             "/pen.png --snap 2:" + run + "/end.png";
+    ASSERT_EQ(runProgram(dir, args, err), 0) << err;
+  }
+  for (const char *file : {"serial.txt", "key.png", "pen.png", "end.png"}) {
+    const std::string a = readFile(dir / "a" / file), b = readFile(dir / "b" / file);
+    EXPECT_FALSE(a.empty()) << file;
+    EXPECT_TRUE(a == b) << file << " differs between the two runs";
+  }
+
+  // The serial log reports the events in the script's order.
+  std::istringstream log(readFile(dir / "a" / "serial.txt"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"scripted program", "key 2 down", "key 2 up", "pen down", "pen up",
+                                             "rx 41", "rx 10"}));
+
+  // What the LCD showed at each snapshot: the key box while key 2 was held, the pen box
+  // during the tap, and the two received bytes as bars of their values' heights.
+  struct Shot {
+    const char *file;
+    int key2, key1, pen;
+  } shots[] = {{"key.png", 255, 0, 0}, {"pen.png", 0, 0, 255}, {"end.png", 0, 0, 0}};
+  for (const Shot &s : shots) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = readGreyPng(dir / "a" / s.file, w, h);
+    ASSERT_EQ(px.size(), 320u * 240u) << s.file;
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 240);
+    EXPECT_EQ(boxGrey(px, 1, 0), s.key2) << s.file;
+    EXPECT_EQ(boxGrey(px, 0, 0), s.key1) << s.file;
+    EXPECT_EQ(boxGrey(px, 0, 2), s.pen) << s.file;
+  }
+  int w = 0, h = 0;
+  std::vector<uint8_t> end = readGreyPng(dir / "a" / "end.png", w, h);
+  ASSERT_EQ(end.size(), 320u * 240u);
+  auto barTop = [&](int bar) {
+    int y = 239;
+    while (y >= 0 && end[(size_t)(y * 320 + 201 + bar * 4)] == 255) y--;
+    return y + 1;
+  };
+  EXPECT_EQ(barTop(0), 240 - 0x41);
+  EXPECT_EQ(barTop(1), 240 - 0x10);
+  EXPECT_EQ(barTop(2), 240);   // nothing more was received
+}
+
+TEST(RunnerHeadless, WrongInputStopsTheRunWithAMessage) {
+  struct Case {
+    const char *script;   // written to taps.txt; null for none
+    const char *args;
+    int status;
+    const char *message;  // a line the program must print on stderr
+  } cases[] = {
+      {"0 key 1 down\n\n0.5 pen 12\n", "--headless --until 1 --script taps.txt",
+       2, "scripted_program: taps.txt:3: pen needs a position X Y or 'up'"},
+      {"# fine\n1 key 1 down\n0.5 key 1 up\n", "--headless --until 2 --script taps.txt",
+       2, "scripted_program: taps.txt:3: time 0.5 is earlier than the event on line 2"},
+      {nullptr, "--headless --until 1 --script missing.txt",
+       2, "scripted_program: missing.txt: cannot read the script"},
+      {nullptr, "--headless --until", 2, "scripted_program: --until needs a value"},
+      {nullptr, "--headless --frames 3", 2, "scripted_program: unknown argument '--frames'"},
+      {nullptr, "--headless --until 1 --serial nodir/serial.txt",
+       2, "scripted_program: cannot write the serial log nodir/serial.txt"},
+      {nullptr, "--headless --until 1 --snap 0.5:nodir/a.png",
+       1, "scripted_program: cannot write the snapshot nodir/a.png"},
+  };
+  const fs::path dir = workDir();
+  for (const Case &c : cases) {
+    fs::remove(dir / "taps.txt");
+    if (c.script) writeFile(dir / "taps.txt", c.script);
+    std::string err;
+    EXPECT_EQ(runProgram(dir, c.args, err), c.status) << c.args;
+    std::istringstream in(err);
+    bool found = false;
+    for (std::string line; std::getline(in, line);) found = found || line == c.message;
+    EXPECT_TRUE(found) << c.args << "\nstderr:\n" << err;
+  }
+}
