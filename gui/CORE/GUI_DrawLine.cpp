@@ -160,7 +160,7 @@ void _SplitOffset(int d, int &p, int &n) {
   }
 }
 
-Ortho _CalcOrto(int dx, int dy, int PenSize) {
+Ortho CalcOrto(int dx, int dy, int PenSize) {
   int Angle = GUI__atan2(dx, dy) + 1024;
   int r = PenSize - 1;
   Ortho o;
@@ -180,7 +180,7 @@ void _DrawLineWide(int x0, int y0, int x1, int y1) {
   x1 = Hold(x1);
   y1 = Hold(y1);
   int PenSize = GUI_Context.PenSize;
-  Ortho o = _CalcOrto(x0 - x1, y0 - y1, PenSize);
+  Ortho o = CalcOrto(x0 - x1, y0 - y1, PenSize);
   int ex = x1 - x0, ey = y1 - y0;   // the band relative to the first end point
   const gl::Point32 aQuad[4] = {
       {o.px, o.py}, {-o.nx, -o.ny}, {ex - o.nx, ey - o.ny}, {ex + o.px, ey + o.py}};
