@@ -7,9 +7,6 @@
 
 extern "C" {
 
-// The touch-screen build unless the program says otherwise.
-__attribute__((weak)) extern const int Board_TimedBuild = 0;
-
 void Board_Reset(void) {
   rWTCON = 0;
   rINTMSK = 0x07FFFFFF;

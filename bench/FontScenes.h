@@ -6,14 +6,14 @@
 
 namespace bench {
 
-// Lines of glyphs from the top-left corner until the screen is full; each glyph goes to the
-// driver as one 1-bpp bitmap.
+// Lines of glyphs from the top-left corner until the screen is full, in the normal text mode;
+// each glyph goes to the driver as one 1-bpp bitmap.
 inline void GlyphScreen(const GUI_FONT *pFont, const U16 *pCodes, int NumCodes) {
   GUI_SetBkColor(0x808080);
   GUI_Clear();
   GUI_SetColor(GUI_WHITE);
   GUI_SetFont(pFont);
-  GUI_SetTextMode(GUI_TM_TRANS);
+  LCD_SetClipRectMax();   // the glyphs go to the font type directly, outside any window iteration
   const int LineDist = pFont->YDist * pFont->YMag;
   int i = 0;
   for (int y = 0; y < 240; y += LineDist) {
@@ -24,7 +24,6 @@ inline void GlyphScreen(const GUI_FONT *pFont, const U16 *pCodes, int NumCodes) 
       if (GUI_Context.DispPosX == x) break;   // a code without glyph in a proportional font
     }
   }
-  GUI_SetTextMode(GUI_TM_NORMAL);
 }
 
 inline const U16 *FoxCodes() {

@@ -1,18 +1,12 @@
 // Time of the frame-buffer driver's primitives, fast path against the pixel-by-pixel reference.
 #include "Scenes.h"
+#include "BenchRun.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-template <void (*pfDraw)()>
-void Run(benchmark::State &state) {
-  bench::InitScreen();
-  for (auto _ : state) {
-    pfDraw();
-    benchmark::ClobberMemory();
-  }
-}
+using bench::Run;
 
 using Fast = bench::DriverWork<&LCD_L0_APIList>;
 using Ref = bench::DriverWork<&LCD_L0_RefAPIList>;

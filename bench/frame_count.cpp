@@ -2,7 +2,9 @@
 //   valgrind --tool=callgrind --collect-atstart=no orvane_frame_count NAME
 #include "FontScenes.h"
 #include "Scenes.h"
+#include "TextScenes.h"
 #include "WmScenes.h"
+#include "Gfx2dScenes.h"
 
 #include <valgrind/callgrind.h>
 
@@ -37,6 +39,13 @@ const bench::Work kWork[] = {
     {"wm/grid8", bench::BuildGrid<8>, bench::IterateGrid},
     {"text8x16", nullptr, bench::SceneS3Glyphs},    {"text16B", nullptr, bench::Text16B},
     {"textHZK16", nullptr, bench::TextHZK16},
+    // 2D graphics
+    {"S2", nullptr, bench::SceneS2},                {"S5", nullptr, bench::SceneS5},
+    {"lines/pen5", nullptr, bench::Pen5Lines},      {"polygon/20", nullptr, bench::Polygon20},
+    {"circle/r10", nullptr, bench::FilledCircle<10>}, {"circle/r50", nullptr, bench::FilledCircle<50>},
+    {"circle/r100", nullptr, bench::FilledCircle<100>},
+    {"S3", nullptr, bench::SceneS3},                {"string16B", nullptr, bench::String16B},
+    {"stringHZK16", nullptr, bench::StringHZK16},
 };
 
 }  // namespace

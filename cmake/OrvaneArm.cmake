@@ -19,17 +19,17 @@ orvane_arm_library(orvane_gui -mthumb)
 orvane_arm_library(orvane_gui_arm -marm)
 
 # Firmware: the board self-test linked for both memory maps.
-enable_language(ASM)
 include(${CMAKE_CURRENT_LIST_DIR}/OrvaneFirmware.cmake)
 orvane_add_firmware(orvane_selftest_touch MAP touch
   SOURCES ${ORVANE_ROOT}/SRC/selftest/selftest.cpp LIBRARIES orvane_gui)
 orvane_add_firmware(orvane_selftest_timed MAP timed
   SOURCES ${ORVANE_ROOT}/SRC/selftest/selftest.cpp LIBRARIES orvane_gui)
+
 # Demonstration pictures: constant data for the demo firmware, size printed like the library's.
-if(ORVANE_HAVE_RLE_DECODERS)
-  add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
-  target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img ${ORVANE_GUI_INCLUDE_DIRS} ${ORVANE_BOARD_INCLUDE_DIRS})
-  add_custom_command(TARGET orvane_pictures POST_BUILD
-    COMMAND sh -c "${ORVANE_ARM_SIZE} -t $<TARGET_FILE:orvane_pictures> | sed -n '1p;$s/(TOTALS)/orvane_pictures (all members)/p'"
-    VERBATIM)
-endif()
+add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
+target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img ${ORVANE_GUI_INCLUDE_DIRS} ${ORVANE_BOARD_INCLUDE_DIRS})
+add_custom_command(TARGET orvane_pictures POST_BUILD
+  COMMAND sh -c "${ORVANE_ARM_SIZE} -t $<TARGET_FILE:orvane_pictures> | sed -n '1p;$s/(TOTALS)/orvane_pictures (all members)/p'"
+  VERBATIM)
+
+add_subdirectory(${ORVANE_ROOT}/demo ${CMAKE_BINARY_DIR}/demo)

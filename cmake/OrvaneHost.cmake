@@ -1,7 +1,6 @@
 # Host build: the library against the simulated chip, tests, benchmarks and tools.
 find_package(PNG REQUIRED)
 
-file(GLOB ORVANE_SIM_SOURCES CONFIGURE_DEPENDS ${ORVANE_ROOT}/sim/*.cpp)
 add_library(orvane_sim STATIC ${ORVANE_SIM_SOURCES} ${ORVANE_BOARD_SOURCES})
 add_library(Orvane::sim ALIAS orvane_sim)
 set_target_properties(orvane_sim PROPERTIES EXPORT_NAME sim)
@@ -10,11 +9,7 @@ target_include_directories(orvane_sim PUBLIC
   $<INSTALL_INTERFACE:include/orvane>)
 target_compile_definitions(orvane_sim PUBLIC ORVANE_SIM=1)
 target_link_libraries(orvane_sim PUBLIC PNG::PNG)
-# The flash content the board carries: the GB2312 glyph table of GUI_Font_HZK16.
-enable_language(ASM)
-target_sources(orvane_sim PRIVATE ${ORVANE_ROOT}/sim/Hzk16Table.S)
-set_source_files_properties(${ORVANE_ROOT}/sim/Hzk16Table.S PROPERTIES
-  COMPILE_OPTIONS "-Wa,-I${ORVANE_ROOT}/gui/Font" OBJECT_DEPENDS ${ORVANE_ROOT}/gui/Font/hzk16.bin)
+orvane_add_flash_content(orvane_sim)
 
 add_library(orvane_gui STATIC ${ORVANE_GUI_SOURCES})
 add_library(Orvane::gui ALIAS orvane_gui)
@@ -27,11 +22,9 @@ target_compile_options(orvane_gui PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS})
 target_link_libraries(orvane_gui PUBLIC orvane_sim)
 
 # Demonstration pictures, for the demo programs and the test that draws them.
-if(ORVANE_HAVE_RLE_DECODERS)
-  add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
-  target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img)
-  target_link_libraries(orvane_pictures PUBLIC orvane_gui)
-endif()
+add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
+target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img)
+target_link_libraries(orvane_pictures PUBLIC orvane_gui)
 
 # Installation with a package configuration for find_package(Orvane)
 include(GNUInstallDirs)
@@ -50,6 +43,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfig.cmake ${CMAKE_CURRENT_BIN
 # Simulator front ends: the window and the headless runner
 add_subdirectory(${ORVANE_ROOT}/sim/frontend ${CMAKE_BINARY_DIR}/sim/frontend)
 
+add_subdirectory(${ORVANE_ROOT}/demo ${CMAKE_BINARY_DIR}/demo)
 add_subdirectory(${ORVANE_ROOT}/tools ${CMAKE_BINARY_DIR}/tools)
 if(ORVANE_BUILD_TESTS)
   enable_testing()
@@ -59,6 +53,10 @@ if(ORVANE_BUILD_BENCH)
   add_subdirectory(${ORVANE_ROOT}/bench ${CMAKE_BINARY_DIR}/bench)
 endif()
 
-# The board self-test program's Main, for a front end to run on the simulated board.
-add_library(orvane_selftest STATIC ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
+# The board self-test program's Main, for a front end to run on the simulated board. An object
+# library, so that Main is linked even though only the reset path in orvane_sim calls it.
+add_library(orvane_selftest OBJECT ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
 target_link_libraries(orvane_selftest PUBLIC orvane_gui)
+# ... and the self-test as a simulator program: the window, or headless with the runner's options.
+add_executable(orvane_board_selftest ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
+target_link_libraries(orvane_board_selftest PRIVATE orvane_runner)

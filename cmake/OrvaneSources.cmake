@@ -25,14 +25,18 @@ file(GLOB ORVANE_INTERNAL_HEADERS CONFIGURE_DEPENDS
 # The library is compiled as the target requires: no exceptions, no RTTI.
 set(ORVANE_LIBRARY_CXX_FLAGS $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
 
-# The demonstration pictures (generated C sources, see img/SOURCES.md). They name the RLE8
-# decoder, so they are built only where the library declares it.
+# The demonstration pictures: generated C sources, see img/SOURCES.md.
 file(GLOB ORVANE_PICTURE_SOURCES CONFIGURE_DEPENDS ${ORVANE_ROOT}/img/*.c)
-file(GLOB _orvane_core_headers ${ORVANE_ROOT}/gui/CORE/*.h)
-set(ORVANE_HAVE_RLE_DECODERS OFF)
-foreach(h ${_orvane_core_headers})
-  file(STRINGS ${h} _rle REGEX "define[ \t]+GUI_DRAW_RLE8")
-  if(_rle)
-    set(ORVANE_HAVE_RLE_DECODERS ON)
-  endif()
-endforeach()
+
+# The demonstration programs' sources, built once per demonstration (demo/CMakeLists.txt).
+set(ORVANE_DEMO_SOURCES ${ORVANE_ROOT}/demo/Main.cpp ${ORVANE_ROOT}/demo/ShowColorBar.cpp
+    ${ORVANE_ROOT}/demo/DrawPolygon.cpp)
+
+# The simulated chip, with the flash content the board carries: the GB2312 glyph table of
+# GUI_Font_HZK16, assembled into the simulator.
+file(GLOB ORVANE_SIM_SOURCES CONFIGURE_DEPENDS ${ORVANE_ROOT}/sim/*.cpp)
+function(orvane_add_flash_content target)
+  target_sources(${target} PRIVATE ${ORVANE_ROOT}/sim/Hzk16Table.S)
+  set_source_files_properties(${ORVANE_ROOT}/sim/Hzk16Table.S PROPERTIES
+    COMPILE_OPTIONS "-Wa,-I${ORVANE_ROOT}/gui/Font" OBJECT_DEPENDS ${ORVANE_ROOT}/gui/Font/hzk16.bin)
+endfunction()

@@ -5,7 +5,10 @@
 //   byte 9      pen size of the wide line, byte 10 its pen shape
 //   then        points as signed 16-bit little-endian x, y pairs (at most 64)
 // Besides memory and undefined-behaviour errors it checks the filler's invariant: in XOR mode
-// the polygon and the same polygon from another start, in the other direction, cancel exactly.
+// the polygon and the same polygon from another start, in the other direction, cancel exactly,
+// and so do the polygon and the polygon with every vertex doubled.
+// A longer run than the test command's, from the fuzz build directory:
+//   ./fuzz_polygon -max_total_time=3600 -max_len=267 corpus_work <source>/fuzz/corpus/fuzz_polygon
 #include "GUI_Protected.h"
 
 #include <cstdint>
@@ -70,6 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
     int Start = n ? Data[9] % n : 0;
     for (int i = 0; i < n; i++) aOther[i] = aPoint[(Start + n - i) % n];
     GUI_FillPolygon(aOther, n, xOff, yOff);
+    // Every vertex twice: the same shape, taken by the filler's other way for long lists.
+    if (n <= kMaxPoints / 2) {
+      GUI_POINT aDoubled[kMaxPoints];
+      for (int i = 0; i < n; i++) aDoubled[2 * i] = aDoubled[2 * i + 1] = aPoint[i];
+      GUI_FillPolygon(aPoint, n, xOff, yOff);
+      GUI_FillPolygon(aDoubled, 2 * n, xOff, yOff);
+    }
   }
   GUI_SetDrawMode(GUI_DRAWMODE_NORMAL);
   LCD_SetClipRectMax();

@@ -26,7 +26,8 @@ void setSerialSink(int port, SerialSink sink, void *ctx);
 void receive(int port, char c);
 
 // Called whenever virtual time has advanced, after the peripherals have seen the new time;
-// interrupts due by then have been delivered. One hook; null removes it.
+// interrupts due by then have been delivered. At most once per millisecond of virtual time,
+// never from inside an interrupt handler. One hook; null removes it.
 using TimeHook = void (*)(uint64_t nowNs, void *ctx);
 void setTimeHook(TimeHook hook, void *ctx);
 uint64_t nowNs();

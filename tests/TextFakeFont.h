@@ -24,8 +24,11 @@ inline std::vector<Drawn> &Log() {
   return v;
 }
 
-// 'i' is narrow, 'W' wide, codes of 256 and more (double-byte characters) twice the default.
-inline int Width(U16 c) { return c == 'i' ? 3 : c == 'W' ? 9 : c >= 0x100 ? 12 : 6; }
+// 'i' is narrow, 'W' wide, codes of 256 and more (double-byte characters) twice the default;
+// the line-end codes, which reach a font only from an escape and draw nothing, have no advance.
+inline int Width(U16 c) {
+  return c == '\n' || c == '\r' ? 0 : c == 'i' ? 3 : c == 'W' ? 9 : c >= 0x100 ? 12 : 6;
+}
 
 inline void DispChar(U16 c) {
   const int x = GUI_Context.DispPosX;

@@ -136,8 +136,10 @@ TEST_F(BoardTest, DelayFollowsTheCpuClock) {
 TEST_F(BoardTest, IdleModeSleepsUntilTheNextInterrupt) {
   Timer3_TouchExe_Init();
   static uint64_t TickAt;
+  static U32 RefreshInSleep;
   pISR_TIMER3 = (uintptr_t) + [] {
     TickAt = sim::nowNs();
+    RefreshInSleep = rREFRESH;
     rI_ISPC = BIT_TIMER3;
   };
   const uint64_t t0 = sim::nowNs();
@@ -146,4 +148,25 @@ TEST_F(BoardTest, IdleModeSleepsUntilTheNextInterrupt) {
   EXPECT_GE(TickAt - t0, 80'000'000u);
   EXPECT_LT(TickAt - t0, 80'001'000u);
   EXPECT_EQ(rCLKCON, 0x7FF8u);   // the chip clears IDLE on waking
+  EXPECT_EQ(RefreshInSleep, 0xA60591u | 1u << 22);   // SDRAM self-refresh while asleep
+  EXPECT_EQ(rREFRESH, 0xA60591u);
+}
+
+TEST_F(BoardTest, ReceivedCharacterRaisesItsInterrupt) {
+  entries.clear();
+  Uart_Init(0, 115200);
+  rINTCON = 0x5;
+  static char Got;
+  pISR_URXD0 = (uintptr_t) + [] {
+    Got = (char)RdURXH0();
+    recordAndAcknowledge<7>();
+  };
+  rINTMSK = ~(BIT_GLOBAL | BIT_URXD0);
+  Delay(1);
+  EXPECT_TRUE(entries.empty());
+  sim::receive(0, 'k');
+  Delay(1);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(Got, 'k');
+  EXPECT_EQ(Uart_GetKey(), 0) << "the handler took the character";
 }

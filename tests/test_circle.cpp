@@ -37,7 +37,8 @@ TEST_F(CircleTest, SmallCirclesAndEllipses) {
       {[] { GUI_FillCircle(20, 20, 2); }, "filled r 2", ".###.\n#####\n#####\n#####\n.###."},
       {[] { GUI_FillCircle(20, 20, -3); }, "filled r -3", ".....\n.....\n.....\n.....\n....."},
       {[] { GUI_FillEllipse(20, 20, 2, 1); }, "filled 2 x 1", ".....\n.###.\n#####\n.###.\n....."},
-      {[] { GUI_DrawEllipse(20, 20, 2, 1); }, "outline 2 x 1", ".....\n.##..\n#..##\n.##..\n....."},   // halves round away from the left ends
+      // Each step is a 1-pixel line, whose halves round away from its left end.
+      {[] { GUI_DrawEllipse(20, 20, 2, 1); }, "outline 2 x 1", ".....\n.##..\n#..##\n.##..\n....."},
   };
   for (const Case &c : Cases) {
     GUI_Clear();
@@ -120,6 +121,18 @@ TEST_F(CircleTest, EllipseOutlinesUseTheLineStyleButNotThePen) {
         ASSERT_NEAR(std::hypot((x - 160) / 90.0, (y - 120) / 60.0), 1.0, 0.04) << x << "," << y;
       }
   EXPECT_TRUE(lit(Solid, 70, 120) && lit(Solid, 250, 120) && lit(Solid, 160, 60) && lit(Solid, 160, 180));
+  // Radii whose products leave 32 bits: the right half of a 300 x 200 outline centred on x 0.
+  GUI_SetLineStyle(GUI_LS_SOLID);
+  Screen Large = drawn([] { GUI_DrawEllipse(0, 120, 300, 200); });
+  EXPECT_TRUE(lit(Large, 300, 120));
+  int n = 0;
+  for (int y = 0; y < kH; y++)
+    for (int x = 0; x < kW; x++)
+      if (lit(Large, x, y)) {
+        n++;
+        ASSERT_NEAR(std::hypot(x / 300.0, (y - 120) / 200.0), 1.0, 0.01) << x << "," << y;
+      }
+  EXPECT_GT(n, 240);
 }
 
 TEST_F(CircleTest, ArcsSplitIntoQuadrants) {
@@ -198,4 +211,31 @@ TEST_F(CircleTest, ArcsAreClippedRowByRow) {
       EXPECT_GT(count(Clipped), 0);
     }
   }
+}
+
+TEST_F(CircleTest, ArcsAndPiesAcrossQuadrantsDrawEachPixelOnce) {
+  struct Case {
+    int Pen, a0, a1;
+    bool Pie;
+  } Cases[] = {{1, 0, 360, false},  {6, 0, 180, false},  {3, 350, 370, false}, {9, 45, 405, false},
+               {1, 0, 360, true},   {1, 30, 300, true},  {1, -90, 90, true},   {1, 170, 190, true}};
+  for (const Case &c : Cases) {
+    GUI_SetPenSize((U8)c.Pen);
+    auto draw = [&] {
+      if (c.Pie) GUI_DrawPie(160, 120, 80, c.a0, c.a1); else GUI_DrawArc(160, 120, 70, 70, c.a0, c.a1);
+    };
+    EXPECT_EQ(drawnTwice(draw), "") << (c.Pie ? "pie " : "arc ") << c.a0 << ".." << c.a1;
+  }
+  // A full pie is a filled disc of radius about r.
+  Screen Disc = drawn([] { GUI_DrawPie(160, 120, 80, 0, 360); });
+  for (int y = 0; y < kH; y++)
+    for (int x = 0; x < kW; x++) {
+      double d = std::hypot(x - 160, y - 120);
+      if (d < 78) {
+        ASSERT_TRUE(lit(Disc, x, y)) << x << "," << y;
+      }
+      if (d > 82) {
+        ASSERT_FALSE(lit(Disc, x, y)) << x << "," << y;
+      }
+    }
 }

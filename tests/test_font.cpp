@@ -148,15 +148,51 @@ TEST_F(FontTest, RowsBelowTheGlyphTakeTheBackgroundUnlessTransparent) {
   EXPECT_EQ(region(40, 38, 7, 1), "5555555");
 }
 
-// Magnified bitmaps are filled block by block, so clear bits take the background here.
-TEST_F(FontTest, MagnifiedFontScalesEveryPixel) {
-  const U8 *g = monoGlyph(GUI_Font8x16x2x2, 'A' - 32);
-  EXPECT_EQ(dispChar(GUI_Font8x16x2x2, 'A', 10, 10), 16);
-  for (int y = 0; y < 32; y++) {
-    for (int x = 0; x < 16; x++) {
-      bool on = (g[y / 2] >> (7 - x / 2)) & 1;
-      ASSERT_EQ(LCD_L0_GetPixelIndex(10 + x, 10 + y), on ? 15u : 3u) << x << "," << y;
+// Magnified bitmaps are filled block by block, so clear bits take the background here; the
+// accent overlay must therefore be drawn transparently or it would erase its base.
+TEST_F(FontTest, MagnifiedFontScalesEveryPixelAndKeepsTheBaseUnderAnAccent) {
+  struct Case {
+    U16 code;
+    int base, overlay;
+  } cases[] = {{'A', 'A' - 32, -1}, {200, 113, 121}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.code);
+    fill(5);
+    const U8 *g0 = monoGlyph(GUI_Font8x16x2x2, c.base);
+    const U8 *g1 = c.overlay < 0 ? g0 : monoGlyph(GUI_Font8x16x2x2, c.overlay);
+    EXPECT_EQ(dispChar(GUI_Font8x16x2x2, c.code, 10, 10), 16);
+    for (int y = 0; y < 32; y++) {
+      for (int x = 0; x < 16; x++) {
+        bool on = ((g0[y / 2] | g1[y / 2]) >> (7 - x / 2)) & 1;
+        ASSERT_EQ(LCD_L0_GetPixelIndex(10 + x, 10 + y), on ? 15u : 3u) << x << "," << y;
+      }
     }
+  }
+}
+
+// A proportional font whose line distance exceeds its glyphs fills the rows between with the
+// background (no built-in font does; this one is made for the test).
+TEST_F(FontTest, ProportionalRowsBelowTheGlyphTakeTheBackground) {
+  static const U8 glyph[2] = {0xC0, 0xC0};
+  static const GUI_CHARINFO info[1] = {{3, 4, 1, glyph}};
+  static const GUI_FONT_PROP prop = {'o', 'o', info, NULL};
+  static const GUI_FONT font = {GUI_FONTTYPE_PROP, 2, 4, 1, 1, {&prop}, 0};
+  struct Case {
+    int textMode;
+    const char *expect;
+  } cases[] = {
+      {GUI_TM_NORMAL, "##55555\n##55555\n33335\n33335\n33335\n55555"},
+      {GUI_TM_TRANS, "##55555\n##55555\n55555\n55555\n55555\n55555"},
+      {GUI_TM_XOR, "AA55555\nAA55555\nAAAA5\nAAAA5\nAAAA5\n55555"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.textMode);
+    fill(5);
+    GUI_SetTextMode(c.textMode);
+    EXPECT_EQ(dispChar(font, 'o', 20, 20), 4);
+    std::string got = region(20, 20, 7, 2) + "\n" + region(20, 22, 5, 4);
+    EXPECT_EQ(got, c.expect);
+    GUI_SetTextMode(GUI_TM_NORMAL);
   }
 }
 
@@ -170,7 +206,7 @@ TEST_F(FontTest, Gb2312CodesFindTheirCellOrNothing) {
       {0xA1A1, 0},
       {0xA1A2, 32},
       {0xA2A1, 94 * 32},
-      {0xB0A1, 45120},        // row 16, column 1
+      {0xB0A1, 45120},        // "啊": row 16, column 1
       {0xFEFE, 8835 * 32},    // the last cell
       {0xB0A0, -1},           // low bytes outside A1..FE name no cell
       {0xB0FF, -1},
@@ -185,6 +221,58 @@ TEST_F(FontTest, Gb2312CodesFindTheirCellOrNothing) {
               c.offset < 0 ? solid(16, 16, '5') : glyphPicture({table + c.offset}, 16, 16, 2, '#', '5'));
   }
   EXPECT_NE(glyphPicture({table + 45120}, 16, 16, 2, '#', '5'), solid(16, 16, '5'));
+}
+
+// The device sees each glyph as one 1-bpp bitmap of the glyph's size, never pixel by pixel.
+struct BitmapSpy {
+  struct Call {
+    int x0, y0, xsize, ysize, bpp;
+  };
+  static inline std::vector<Call> calls;
+  static inline int pixels;
+  static void DrawBitmap(int x0, int y0, int xsize, int ysize, int bpp, int bpl, const U8 *p, int diff,
+                         const LCD_PIXELINDEX *pTrans) {
+    calls.push_back({x0, y0, xsize, ysize, bpp});
+    LCD_L0_APIList.pfDrawBitmap(x0, y0, xsize, ysize, bpp, bpl, p, diff, pTrans);
+  }
+  static void SetPixel(int x, int y, int i) {
+    pixels++;
+    LCD_L0_APIList.pfSetPixelIndex(x, y, i);
+  }
+  tLCDDEV_APIList device = LCD_L0_APIList;
+  const tLCDDEV_APIList *prev;
+  BitmapSpy() {
+    calls.clear();
+    pixels = 0;
+    device.pfDrawBitmap = DrawBitmap;
+    device.pfSetPixelIndex = SetPixel;
+    prev = GUI_Context.pDeviceAPI;
+    GUI_Context.pDeviceAPI = &device;
+  }
+  ~BitmapSpy() { GUI_Context.pDeviceAPI = prev; }
+};
+
+TEST_F(FontTest, GlyphsReachTheDeviceAsOneBitmap) {
+  struct Case {
+    const GUI_FONT *font;
+    U16 code;
+    int calls;   // two for a base glyph with an accent over it
+  } cases[] = {{&GUI_Font8x16, 'A', 1}, {&GUI_Font8x16, 200, 2}, {&GUI_Font16B_ASCII, 'W', 1},
+               {&GUI_Font_HZK16, 0xB0A1, 1}, {&GUI_Font32_ASCII, '@', 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.code);
+    BitmapSpy spy;
+    const int advance = dispChar(*c.font, c.code, 30, 40);
+    ASSERT_EQ((int)spy.calls.size(), c.calls);
+    EXPECT_EQ(spy.pixels, 0);
+    for (const BitmapSpy::Call &call : spy.calls) {
+      EXPECT_EQ(call.bpp, 1);
+      EXPECT_EQ(call.x0, 30);
+      EXPECT_EQ(call.y0, 40);
+      EXPECT_EQ(call.xsize, advance);   // every glyph of these fonts is as wide as its advance
+      EXPECT_EQ(call.ysize, c.font->YSize);
+    }
+  }
 }
 
 TEST_F(FontTest, MetricQueries) {

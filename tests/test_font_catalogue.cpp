@@ -220,8 +220,9 @@ TEST(FontCatalogue, Gb2312TableIsInFlash) {
   EXPECT_EQ((uintptr_t)m.pData, (uintptr_t)GUI_HZK16_ADDR);
   const U8 *table = (const U8 *)sim_host_ptr(GUI_HZK16_ADDR, GUI_HZK16_BYTES);
   ASSERT_NE(table, nullptr);
-  // The characters of a demonstration greeting (ni hao, shi jie) and a full-width comma.
-  for (unsigned code : {0xC4E3u, 0xBAC3u, 0xCAC0u, 0xBDE7u, 0xA3ACu, 0xB0A1u, 0xF7FEu}) {
+  // "你好，世界" (hello, world) as GB2312 codes, then "啊", the first level-1 character, and
+  // "齄", the last one.
+  for (unsigned code : {0xC4E3u, 0xBAC3u, 0xA3ACu, 0xCAC0u, 0xBDE7u, 0xB0A1u, 0xF7FEu}) {
     unsigned index = ((code >> 8) - 0xA1) * 94 + ((code & 0xFF) - 0xA1);
     EXPECT_TRUE(inked(table + index * 32, 32)) << std::hex << code;
   }

@@ -2,6 +2,9 @@
 // streams through the decoders, and the demonstration pictures as the demo shows them.
 #include "OrvaneTest.h"
 #include "Encode.h"
+#include "Pictures.h"
+#include "Png.h"
+#include "Quantize.h"
 
 #include <random>
 #include <vector>
@@ -54,7 +57,6 @@ TEST_F(ConverterOutput, PackedRowsDrawAsTheirPixels) {
   }
 }
 
-#if defined(GUI_DRAW_RLE4) && defined(GUI_DRAW_RLE8)
 TEST_F(ConverterOutput, RunLengthStreamsDrawAsTheirPixels) {
   struct Case { int bpp; tfDrawSpecialBitmap *draw; std::vector<uint8_t> (*encode)(const std::vector<uint8_t> &); };
   const Case cases[] = {{4, GUI_DRAW_RLE4, imgconv::encodeRle4}, {8, GUI_DRAW_RLE8, imgconv::encodeRle8}};
@@ -70,16 +72,6 @@ TEST_F(ConverterOutput, RunLengthStreamsDrawAsTheirPixels) {
     EXPECT_EQ(wrongPixels(t, 11, 7), 0);
   }
 }
-#endif
-
-}  // namespace
-
-#if ORVANE_HAVE_PICTURES
-#include "Pictures.h"
-#include "Png.h"
-#include "Quantize.h"
-
-namespace {
 
 class Pictures : public GuiTest {};
 
@@ -123,4 +115,3 @@ TEST_F(Pictures, EveryPictureDrawsAsItsPng) {
 }
 
 }  // namespace
-#endif

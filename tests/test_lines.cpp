@@ -189,7 +189,8 @@ TEST_F(LinesTest, WideLinesCoverTheirBandOnceEach) {
           ASSERT_FALSE(lit(s, x, y)) << x << "," << y << " pen " << Pen;
         }
         if (d < (Pen - 1) / 2.0 - 1.0 && (Shape == GUI_PS_ROUND || !NearEnd)) {
-          ASSERT_TRUE(lit(s, x, y)) << x << "," << y << " pen " << Pen << " line " << x0 << "," << y0 << " -> " << x1 << "," << y1 << " shape " << Shape;
+          ASSERT_TRUE(lit(s, x, y)) << x << "," << y << " pen " << Pen << " line " << x0 << "," << y0
+                                    << " -> " << x1 << "," << y1 << " shape " << Shape;
         }
       }
     }
@@ -339,4 +340,68 @@ TEST_F(LinesTest, PolygonTransformations) {
     EXPECT_NEAR(R[i].x, Turned[i].x, 1) << i;
     EXPECT_NEAR(R[i].y, Turned[i].y, 1) << i;
   }
+}
+
+TEST_F(LinesTest, AFlatWideLineIsTheFilledBandOfItsPerpendicularOffsets) {
+  // The band by its definition: offset r = PenSize - 1 along the angle + 90 degrees, rounded,
+  // split into the parts p and n, filled as a quadrilateral.
+  auto Round1024 = [](int v) { return v >= 0 ? (v + 512) >> 10 : -((512 - v) >> 10); };
+  auto Split = [](int d, int &p, int &n) {
+    p = d > 0 ? (d + 1) / 2 : d / 2;
+    n = d > 0 ? d / 2 : (d - 1) / 2;
+  };
+  Prng r(17);
+  GUI_SetPenShape(GUI_PS_FLAT);
+  for (int k = 0; k < 80; k++) {
+    int Pen = r.range(2, 30);
+    int x0 = r.range(-20, 340), y0 = r.range(-20, 260), x1 = r.range(-20, 340), y1 = r.range(-20, 260);
+    int Angle = GUI__atan2(x0 - x1, y0 - y1) + 1024;
+    int px, nx, py, ny;
+    Split(Round1024((Pen - 1) * GUI_cos(Angle)), px, nx);
+    Split(Round1024((Pen - 1) * GUI_sin(Angle)), py, ny);
+    const GUI_POINT Quad[4] = {{(I16)(x0 + px), (I16)(y0 + py)},
+                               {(I16)(x0 - nx), (I16)(y0 - ny)},
+                               {(I16)(x1 - nx), (I16)(y1 - ny)},
+                               {(I16)(x1 + px), (I16)(y1 + py)}};
+    Screen Band = drawn([&] { GL_FillPolygon(Quad, 4, 0, 0); });
+    GUI_SetPenSize((U8)Pen);
+    EXPECT_EQ(diff(drawn([&] { GUI_DrawLine(x0, y0, x1, y1); }), Band), "")
+        << x0 << "," << y0 << " -> " << x1 << "," << y1 << " pen " << Pen;
+    GUI_SetPenSize(1);
+  }
+}
+
+namespace {
+int heldRuns, heldPixels;
+void _HeldHLine(int x0, int y, int x1) { heldRuns++; LCD_DrawHLine(x0, y, x1); }
+void _HeldPixel(int x, int y) { heldPixels++; LCD_DrawPixel(x, y); }
+const tLCD_HL_APIList HeldPair = {_HeldHLine, _HeldPixel};
+}  // namespace
+
+TEST_F(LinesTest, ShapesSendTheirPixelsThroughTheContextsPair) {
+  // What anti-aliasing relies on: with the pair taken over, every pixel of a shape goes through
+  // it, and the picture is the same as with the default pair.
+  const GUI_POINT Tri[] = {{0, 0}, {40, 10}, {10, 30}};
+  auto Shapes = [&] {
+    GUI_DrawLine(10, 10, 30, 200);   // steep: vertical runs by default
+    GUI_DrawLine(5, 100, 300, 130);
+    GUI_FillCircle(200, 60, 25);
+    GUI_FillPolygon(Tri, 3, 100, 150);
+    GUI_DrawArc(250, 180, 40, 40, 30, 250);
+    GUI_SetPenSize(4);
+    GUI_DrawLine(60, 20, 150, 90);
+    GUI_SetPenSize(1);
+  };
+  Screen Default = drawn(Shapes);
+  heldRuns = heldPixels = 0;
+  Screen Held = drawn([&] {
+    CallCounter Calls;
+    GUI_Context.pLCD_HL = &HeldPair;
+    Shapes();
+    GUI_Context.pLCD_HL = &LCD_HL_APIList;
+    EXPECT_EQ(Calls.vlines, 0);
+  });
+  EXPECT_EQ(diff(Held, Default), "");
+  EXPECT_GT(heldRuns, 0);
+  EXPECT_GT(heldPixels, 100);
 }

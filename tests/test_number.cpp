@@ -112,6 +112,28 @@ TEST_F(NumberTest, OversizedRequestsAreClamped) {
   EXPECT_EQ(Shown([] { GUI_DispDec(INT32_MAX, 9); }), Eleven.substr(0, 9));
 }
 
+// The At variants draw from the given position; the cursor ends after the number.
+TEST_F(NumberTest, AtVariantsStartAtThePosition) {
+  struct Case {
+    std::function<void()> Disp;
+    const char *Expect;
+  };
+  const Case Cases[] = {
+      {[] { GUI_DispDecAt(42, 10, 20, 3); }, "042"},
+      {[] { GUI_DispHexAt(0xBEEF, 10, 20, 4); }, "BEEF"},
+      {[] { GUI_DispBinAt(6, 10, 20, 3); }, "110"},
+  };
+  for (const Case &c : Cases) {
+    EXPECT_EQ(Shown(c.Disp), c.Expect);
+    ASSERT_FALSE(textfake::Log().empty());
+    EXPECT_EQ(textfake::Log()[0], (textfake::Drawn{(U16)c.Expect[0], 10, 20})) << c.Expect;
+    EXPECT_EQ(GUI_GetDispPosX(), 10 + 6 * (int)strlen(c.Expect)) << c.Expect;
+  }
+  GUI_GotoXY(3, 4);
+  GUI_DispHexAt(1, 10, 20, 9);   // nothing at all for more than 8 digits, not even the move
+  EXPECT_EQ(GUI_GetDispPosX(), 3);
+}
+
 // Each routine writes at *ps, moves *ps past its text and leaves a terminator there.
 TEST_F(NumberTest, AppendingRoutinesChain) {
   char Buf[40];

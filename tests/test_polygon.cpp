@@ -1,5 +1,6 @@
 // The polygon filler, polygon outlines and graphs.
 #include "Gfx2dTest.h"
+#include "GL_FillPolygon.h"
 
 #include <algorithm>
 #include <climits>
@@ -133,8 +134,13 @@ TEST_F(PolygonTest, LargeCoordinatesAndOffsets) {
 TEST_F(PolygonTest, FillIsClippedToTheClipRectangle) {
   GUI_RECT Clip = {40, 30, 200, 150};
   Prng r(9);
-  for (int n = 0; n < 10; n++) {
-    Points p = randomPolygon(r, 3 + n, 1);
+  for (int n = 0; n < 20; n++) {
+    Points p = randomPolygon(r, 3 + n / 2, 1);
+    if (n % 2) {   // each vertex repeated: the same shape, through the walk for long lists
+      Points q;
+      for (const GUI_POINT &v : p) q.insert(q.end(), gl::kBufferedEdges / p.size() + 1, v);
+      p = q;
+    }
     Screen Full = filled(p);
     Screen Clipped = drawn([&] {
       WM_SetUserClipRect(&Clip);
@@ -192,4 +198,35 @@ TEST_F(PolygonTest, GraphsAreHalfStepsMeetingAtTheMeanHeight) {
   WM_SetUserClipRect(nullptr);
   EXPECT_EQ(region(9, 20, 6, 10), picture({"......", "......", "......", "......", "......", "......", "......",
                                            "......", "...##.", "......"}));
+}
+
+TEST_F(PolygonTest, EdgeCrossingsRoundToTheNearestPixelHalvesUp) {
+  struct Case {
+    GUI_POINT a, b;
+    int y, x;
+  } Cases[] = {
+      {{0, 0}, {3, 2}, 1, 2},    {{0, 0}, {-3, 2}, 1, -1},  {{0, 0}, {-2, 3}, 1, -1}, {{0, 0}, {-2, 3}, 2, -1},
+      {{5, 0}, {4, 1}, 0, 5},    {{5, 0}, {4, 1}, 1, 4},    {{0, 0}, {10, 4}, 1, 3}, {{0, 0}, {-10, 4}, 1, -2},
+      {{0, 0}, {-10, 4}, 3, -7}, {{7, 3}, {7, 9}, 5, 7},    {{0, 0}, {3, 2}, 3, 4096}, {{0, 0}, {3, 2}, -1, 4096},
+  };
+  for (const Case &c : Cases) {
+    EXPECT_EQ(GL_CheckYInterSect(c.y, &c.a, &c.b), c.x)
+        << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y << " row " << c.y;
+    EXPECT_EQ(GL_CheckYInterSect(c.y, &c.b, &c.a), c.x) << "reversed";
+  }
+}
+
+TEST_F(PolygonTest, LargePolygonsFillLikeSmallOnes) {
+  // Each vertex given twice adds nothing to the shape, but takes the filler past the size it
+  // handles with sorted crossings, onto its memory-less walk: both must agree.
+  Prng r(31);
+  for (int n = 0; n < 30; n++) {
+    Points p = randomPolygon(r, 13 + n % 12, n % 3 ? 1 : 16), Doubled;
+    for (const GUI_POINT &q : p) {
+      Doubled.push_back(q);
+      Doubled.push_back(q);
+    }
+    ASSERT_EQ(diff(filled(Doubled), filled(p)), "") << p.size() << " points";
+    ASSERT_EQ(diff(filled(Doubled, 0, 0, true), filled(p)), "") << "drawn twice";
+  }
 }

@@ -93,6 +93,53 @@ TEST_F(TextTest, LineLengthStopsAtLineEndsTerminatorAndLen) {
   }
   EXPECT_EQ(GUI__GetLineLen(nullptr, 5), 0);
   EXPECT_EQ(GUI_GetLineDistX(nullptr, 5), 0);
+
+  // The end of a line: 1 at the terminator; else 0, stepping over a '\n' only.
+  struct EolCase {
+    const char *s;
+    int Result, Step;
+  };
+  for (const EolCase &c : {EolCase{"", 1, 0}, {"\nA", 0, 1}, {"\rA", 0, 0}, {"A", 0, 0}}) {
+    const char *p = c.s;
+    EXPECT_EQ(GUI__HandleEOLine(&p), c.Result) << c.s;
+    EXPECT_EQ(p - c.s, c.Step) << c.s;
+  }
+}
+
+// Seeded random strings of the bytes that matter to the decoder, each in a buffer that ends at
+// its terminator: every line draws exactly the characters its measurement counted, and nothing
+// beyond the terminator is read (the sanitizer build checks).
+TEST_F(TextTest, RandomStringsMeasureAsTheyDraw) {
+  const U8 Alphabet[] = {0x1A, 0xE0, 0xE1, 0xE2, 0xB0, 0xA1, 0xFE, 'A', 'i', 'W', '\n', '\r', 0x30};
+  U32 State = 12345;
+  auto Rand = [&State] {
+    State = State * 1103515245u + 12345u;
+    return (int)((State >> 16) & 0x7FFF);
+  };
+  for (int n = 0; n < 400; n++) {
+    std::string Bytes;
+    for (int Len = Rand() % 12; Len > 0; Len--) Bytes += (char)Alphabet[Rand() % sizeof Alphabet];
+    std::vector<char> s = Exact(Bytes + '\0');
+    int Measured = 0;
+    int Lines = 0;
+    for (const char *p = s.data();; Lines++) {
+      const int LineLen = GUI__GetLineLen(p, 0x7FFF);
+      ASSERT_LE(p + LineLen, s.data() + Bytes.size());
+      Measured += GUI_GetLineDistX(p, LineLen);
+      p += LineLen;
+      if (*p == 0) break;
+      p++;   // the '\n' or '\r' that ended the line
+    }
+    textfake::Log().clear();
+    GUI_DispStringAt(s.data(), 0, 0);
+    int DrawnWidth = 0;
+    for (const Drawn &d : Log()) DrawnWidth += textfake::Width(d.c);
+    EXPECT_EQ(DrawnWidth, Measured) << ::testing::PrintToString(Bytes);
+    GUI_RECT r;
+    GUI_GotoXY(0, 0);
+    GUI_GetTextExtend(&r, s.data(), (int)Bytes.size());
+    EXPECT_LE(r.y1 + 1, (Lines + 1) * kYSize) << n;
+  }
 }
 
 TEST_F(TextTest, TwoByteCodesConvertBothWays) {
@@ -288,6 +335,8 @@ TEST_F(TextTest, CharactersInWindows) {
   GUI_DispChar('\n');
   EXPECT_EQ(GUI_GetDispPosX(), 2);
   EXPECT_EQ(GUI_GetDispPosY(), kYDist);
+  GUI_DispChars('i', 0);
+  GUI_DispChars('i', -1);
   GUI_DispChars('i', 2);
   GUI_DispStringAt("B\nC", 10, 30);
   EXPECT_EQ(Log(), (std::vector<Drawn>{{'i', 52, 40 + kYDist}, {'i', 55, 40 + kYDist}, {'B', 60, 70},
@@ -365,6 +414,60 @@ TEST_F(TextTest, ShiftJisEncoding) {
   }
   EXPECT_EQ(GUI_GetLineDistX("\x82\xa0" "A", 3), 12 + 6);
   EXPECT_EQ(GUI_GetLineDistX("\x82\xa0" "A", 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Draws a reference picture through the font types alone, then clears the screen again.
+std::string GlyphsByFontTypes(const std::vector<std::pair<const GUI_FONT *, U16>> &Glyphs, int w, int h) {
+  GUI_Clear();
+  int x = 0;
+  for (const auto &g : Glyphs) {
+    GUI_SetFont(g.first);
+    GUI_GotoXY(x, 0);
+    g.first->pfDispChar(g.second);
+    x += g.first->pfGetCharDistX(g.second);
+  }
+  std::string s = region(0, 0, w, h);
+  GUI_Clear();
+  return s;
+}
+
+// In the GB2312 font single-byte characters come from GUI_Font16_ASCII, for drawing and
+// measuring alike, in strings and through GUI_DispChar.
+TEST_F(GuiTest, Hzk16TakesSingleBytesFromTheAsciiFont) {
+  GUI_SetColorIndex(15);
+  GUI_SetBkColorIndex(0);
+  GUI_SetTextMode(GUI_TM_NORMAL);
+  GUI_SetTextAlign(GUI_TA_LEFT);
+  GUI_SetFont(&GUI_Font16_ASCII);   // a font type measures in the current font
+  const int dA = GUI_GetCharDistX('A');
+  const int db = GUI_GetCharDistX('b');
+  const std::string Expect =
+      GlyphsByFontTypes({{&GUI_Font16_ASCII, 'A'}, {&GUI_Font_HZK16, 0xB0A1}, {&GUI_Font16_ASCII, 'b'}}, 48, 16);
+  bool ASet = false;   // the A has set pixels, so a missing A would show
+  for (size_t Row = 0; Row < 16; Row++) ASet |= Expect.substr(Row * 49, (size_t)dA).find('#') != std::string::npos;
+  ASSERT_TRUE(ASet);
+
+  GUI_SetFont(&GUI_Font_HZK16);
+  const char *s = "A\xb0\xa1" "b";   // A, the GB2312 character 0xB0A1 (an), b
+  GUI_DispStringAt(s, 0, 0);
+  EXPECT_EQ(region(0, 0, 48, 16), Expect);
+  const int Width = dA + 16 + db;
+  EXPECT_EQ(GUI_GetDispPosX(), Width);
+  EXPECT_EQ(GUI_GetStringDistX(s), Width);
+  EXPECT_EQ(GUI_GetFont(), &GUI_Font_HZK16);
+
+  GUI_Clear();
+  GUI_GotoXY(0, 0);
+  GUI_DispChar('A');
+  GUI_DispChar(0xB0A1);
+  GUI_DispChar('b');
+  EXPECT_EQ(region(0, 0, 48, 16), Expect);
+  EXPECT_EQ(GUI_GetDispPosX(), Width);
+  EXPECT_EQ(GUI_GetFont(), &GUI_Font_HZK16);
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 //     a local bottom not at all;
 //   - every horizontal edge;
 //   - every vertex (this keeps local bottoms, which the crossings leave out).
-// The row is walked from event to event (vertices and crossings) without working memory, and
-// each maximal run is reported once, so no pixel is drawn twice (XOR mode stays exact).
+// Short point lists sort a row's crossings in a small buffer; longer ones walk the row from
+// event to event (vertices and crossings) without working memory. Either way each maximal run
+// is reported once, so no pixel is drawn twice (XOR mode stays exact).
 #pragma once
 
+#include "GL_Spans.h"
 #include "GUI_Protected.h"
 
 #include <climits>
@@ -24,9 +26,11 @@ namespace gl {
 struct Point32 {
   int x, y;
 };
-constexpr int kPoint32Limit = 1 << 30;
 
-// x of the edge A-B (A the upper end, A.y < B.y) on row y, rounded half up from A.x.
+// x of the edge A-B (A the upper end, A.y < B.y) on row y, rounded half up from A.x. Below
+// zero the offset is brought up by (d - 1) / 2 before the division truncates: for an odd d a
+// bias of d / 2 - 1 would be one short, moving the crossing one pixel right (for d = 1 even off
+// the edge's own end point).
 template <class Point>
 int EdgeX(int y, const Point &A, const Point &B) {
   int d = B.y - A.y;
@@ -36,7 +40,7 @@ int EdgeX(int y, const Point &A, const Point &B) {
     if (m > 0) {
       m += d >> 1;
     } else {
-      m -= (d >> 1) - 1;
+      m -= (d - 1) >> 1;
     }
     return A.x + m / d;
   }
@@ -44,7 +48,7 @@ int EdgeX(int y, const Point &A, const Point &B) {
   if (m > 0) {
     m += d >> 1;
   } else {
-    m -= (d >> 1) - 1;
+    m -= (d - 1) >> 1;
   }
   return A.x + (int)(m / d);
 }
@@ -83,6 +87,27 @@ class PolygonRow {
       if (End >= hi) return;
       x = End + 1;
     }
+  }
+
+  // For a convex polygon the row is one run from its leftmost to its rightmost boundary pixel,
+  // found in one pass over the edges. Returns false for a row the polygon does not reach.
+  bool ConvexSpan(int &x0, int &x1) const {
+    int Lo = INT_MAX, Hi = INT_MIN;
+    for (int j = 0; j < _n; j++) {
+      const Point &a = _p[j];
+      int x;
+      if (a.y == _y) {
+        if (a.x < Lo) Lo = a.x;
+        if (a.x > Hi) Hi = a.x;
+      }
+      if (_Crossing(a, _Next(j), x)) {
+        if (x < Lo) Lo = x;
+        if (x > Hi) Hi = x;
+      }
+    }
+    x0 = Lo;
+    x1 = Hi;
+    return Lo <= Hi;
   }
 
  private:
@@ -138,6 +163,42 @@ class PolygonRow {
   int _n;
   int _y;
 };
+
+// The same rows for polygons of up to kBufferedEdges edges, faster: the crossings of a row are
+// collected and sorted once, the spans of the three sets merged, in a few hundred bytes of stack.
+constexpr int kBufferedEdges = 24;
+
+template <class Point, class Sink>
+void BufferedRow(const Point *p, int n, int y, int lo, int hi, Sink &&Run) {
+  int aCross[kBufferedEdges];
+  XSpan aSpan[kBufferedEdges / 2 + 2 * kBufferedEdges];
+  int nCross = 0, nSpan = 0;
+  for (int j = 0; j < n; j++) {
+    const Point &a = p[j];
+    const Point &b = p[j + 1 < n ? j + 1 : 0];
+    if (a.y == y) aSpan[nSpan++] = {a.x, a.x};   // the vertex
+    if (a.y == b.y) {
+      if (a.y == y) aSpan[nSpan++] = a.x < b.x ? XSpan{a.x, b.x} : XSpan{b.x, a.x};
+      continue;
+    }
+    const Point *pA = &a, *pB = &b;
+    if (pA->y > pB->y) {
+      pA = &b;
+      pB = &a;
+    }
+    if (y < pA->y || y >= pB->y) continue;   // counted from the upper end, without the lower
+    int xc = EdgeX(y, *pA, *pB);
+    int k = nCross++;
+    for (; k > 0 && aCross[k - 1] > xc; k--) aCross[k] = aCross[k - 1];
+    aCross[k] = xc;
+  }
+  for (int k = 0; k + 1 < nCross; k += 2) aSpan[nSpan++] = {aCross[k], aCross[k + 1]};
+  MergeSpans(aSpan, nSpan, [&](int x0, int x1) {
+    if (x0 < lo) x0 = lo;
+    if (x1 > hi) x1 = hi;
+    if (x0 <= x1) Run(x0, x1);
+  });
+}
 
 // Rows yMin..yMax of the polygon that lie in the clip rectangle, in polygon coordinates (the
 // clip rectangle moved by -Off). Returns false when no row is left. lo/hi: the columns likewise.

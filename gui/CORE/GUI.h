@@ -286,11 +286,11 @@ void GUI_DispHex(U32 v, U8 Len);
 void GUI_DispHexAt(U32 v, I16 x, I16 y, U8 Len);
 void GUI_DispBin(U32 v, U8 Len);
 void GUI_DispBinAt(U32 v, I16 x, I16 y, U8 Len);
-void GUI_DispFloat(float v, char Len);
-void GUI_DispFloatFix(float v, char Len, char Decs);
-void GUI_DispFloatMin(float v, char Fract);
-void GUI_DispSFloatFix(float v, char Len, char Fract);
-void GUI_DispSFloatMin(float v, char Fract);
+void GUI_DispFloat(float v, int Len);
+void GUI_DispFloatFix(float v, int Len, int Decs);
+void GUI_DispFloatMin(float v, int Fract);
+void GUI_DispSFloatFix(float v, int Len, int Fract);
+void GUI_DispSFloatMin(float v, int Fract);
 
 /* Fonts: the type tables, the metric queries and the built-in catalogue */
 void GUIMONO_DispChar(U16 c);

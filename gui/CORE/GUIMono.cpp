@@ -12,8 +12,10 @@ namespace {
 // simulator that address is inside the simulated chip, so it is translated before reading.
 const U8 *_GlyphData(const U8 *pBase, U32 Offset, U32 NumBytes) {
 #ifdef ORVANE_SIM
+  // Only the flash table itself: a host program may be loaded low (valgrind puts executables
+  // at 0x108000), so no range of host addresses can tell a bus address apart.
   const uintptr_t a = (uintptr_t)pBase;
-  if (a < 0x00200000u) {
+  if (a == GUI_HZK16_ADDR) {
     return (const U8 *)sim_host_ptr((uint32_t)(a + Offset), NumBytes);
   }
 #else

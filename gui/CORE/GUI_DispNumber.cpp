@@ -133,15 +133,15 @@ void GUI_DispBinAt(U32 v, I16 x, I16 y, U8 Len) {
   GUI_DispBin(v, Len);
 }
 
-void GUI_DispFloatFix(float v, char Len, char Decs) { _DispFloatFix(v, Len, Decs, false); }
-void GUI_DispSFloatFix(float v, char Len, char Fract) { _DispFloatFix(v, Len, Fract, true); }
-void GUI_DispFloatMin(float v, char Fract) { _DispFloatFix(v, _FloatMinLen(v, Fract), Fract, false); }
+void GUI_DispFloatFix(float v, int Len, int Decs) { _DispFloatFix(v, Len, Decs, false); }
+void GUI_DispSFloatFix(float v, int Len, int Fract) { _DispFloatFix(v, Len, Fract, true); }
+void GUI_DispFloatMin(float v, int Fract) { _DispFloatFix(v, _FloatMinLen(v, Fract), Fract, false); }
 
-void GUI_DispSFloatMin(float v, char Fract) {
+void GUI_DispSFloatMin(float v, int Fract) {
   _DispFloatFix(v, _FloatMinLen(v, Fract) + (v > 0 ? 1 : 0), Fract, true);
 }
 
-void GUI_DispFloat(float v, char Len) {
+void GUI_DispFloat(float v, int Len) {
   const int Decs = Len - GUI_Long2Len(_FloatToI32(v)) - 1;
   _DispFloatFix(v, Len, Decs < 0 ? 0 : Decs, false);
 }

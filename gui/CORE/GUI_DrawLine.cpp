@@ -40,16 +40,15 @@ struct RunCollector {
   }
 };
 
-// Steps along the major axis from i = iStart to iEnd. The minor coordinate is
-// m0 + Step * floor((i * ady + dx/2) / dx): the rounding of the exact position to the nearest
-// pixel with halves away from the start, as one division per pixel would give it, kept exactly
-// by an error term. T is int where the products fit, long long otherwise.
-template <class T>
-void _StepLine(bool Swapped, long long x0, long long m0, T dx, T ady, int Step, long long iStart,
-               long long iEnd, long long mMin, long long mMax) {
+// Steps along the major axis from i = iStart to iEnd, pixel by pixel for the line styles. The
+// minor coordinate is m0 + Step * floor((i * ady + dx/2) / dx): the exact position rounded to
+// the nearest pixel with halves away from the start, as one division per pixel would give it,
+// kept exactly by an error term.
+void _StepLine(bool Swapped, long long x0, long long m0, long long dx, long long ady, int Step,
+               long long iStart, long long iEnd, long long mMin, long long mMax) {
   unsigned long long n = (unsigned long long)iStart * (unsigned long long)ady + (unsigned long long)(dx / 2);
-  T q = (T)(n / (unsigned long long)dx);
-  T Rem = (T)(n % (unsigned long long)dx);
+  long long q = (long long)(n / (unsigned long long)dx);
+  long long Rem = (long long)(n % (unsigned long long)dx);
   int Style = GUI_Context.LineStyle;
   RunCollector Runs;
   for (long long i = iStart; i <= iEnd; i++) {
@@ -69,6 +68,79 @@ void _StepLine(bool Swapped, long long x0, long long m0, T dx, T ady, int Step, 
     }
   }
   Runs.Flush();
+}
+
+// Runs along the line's major axis: horizontal runs, or vertical ones, which go to the clipped
+// layer's vertical line directly while the default pair takes the pixels (Direct); anyone else
+// who took the pair over (anti-aliasing) gets them pixel by pixel.
+template <bool Swapped, bool Direct>
+struct LineRuns {
+  const tLCD_HL_APIList *pHL = GUI_Context.pLCD_HL;
+  void operator()(int a0, int a1, int m) const {
+    if (a0 == a1) {
+      int x = Swapped ? m : a0, y = Swapped ? a0 : m;
+      if (Direct) LCD_DrawPixel(x, y); else pHL->pfDrawPixel(x, y);
+    } else if (!Swapped) {
+      if (Direct) LCD_DrawHLine(a0, m, a1); else pHL->pfDrawHLine(a0, m, a1);
+    } else if (Direct) {
+      LCD_DrawVLine(m, a0, a1);
+    } else {
+      for (int a = a0; a <= a1; a++) pHL->pfDrawPixel(m, a);
+    }
+  }
+};
+
+// A solid line with every coordinate within +-2^30: the steps whose minor coordinate lies in
+// the clip rectangle are found once, then the line goes out as runs along its major axis.
+template <class Runs>
+void _StepSolid(const Runs &Run, int a0, int m0, int dx, int ady, int Step, long long iStart, long long iEnd,
+                long long mMin, long long mMax) {
+  // q(i) = floor((i * ady + h) / dx) must lie in k..K.
+  long long h = dx / 2;
+  long long k = Step > 0 ? mMin - m0 : m0 - mMax;
+  long long K = Step > 0 ? mMax - m0 : m0 - mMin;
+  if (K < 0) return;
+  if (ady == 0) {
+    if (k > 0) return;
+  } else {
+    if (k > 0) {
+      long long Lo = (k * dx - h + ady - 1) / ady;
+      if (Lo > iStart) iStart = Lo;
+    }
+    long long Hi = ((K + 1) * dx - h - 1) / ady;
+    if (Hi < iEnd) iEnd = Hi;
+  }
+  if (iStart > iEnd) return;
+  long long n = iStart * ady + h;
+  int Rem = (int)(n % dx);
+  int m = (int)(Step > 0 ? m0 + n / dx : m0 - n / dx);
+  int a = (int)(a0 + iStart), aEnd = (int)(a0 + iEnd), RunStart = a;
+  for (; a < aEnd; a++) {
+    Rem += ady;
+    if (Rem >= dx) {   // the next pixel moves on the minor axis: this run ends here
+      Rem -= dx;
+      Run(RunStart, a, m);
+      m += Step;
+      RunStart = a + 1;
+    }
+  }
+  Run(RunStart, aEnd, m);
+}
+
+template <class... Args>
+void _StepSolidAnyWay(bool Swapped, Args... args) {
+  bool Direct = GUI_Context.pLCD_HL == &LCD_HL_APIList;
+  if (Swapped) {
+    if (Direct) {
+      _StepSolid(LineRuns<true, true>(), args...);
+    } else {
+      _StepSolid(LineRuns<true, false>(), args...);
+    }
+  } else if (Direct) {
+    _StepSolid(LineRuns<false, true>(), args...);
+  } else {
+    _StepSolid(LineRuns<false, false>(), args...);
+  }
 }
 
 // Offsets of the wide line's edges from its axis, split into the side p and the side n.
@@ -95,28 +167,6 @@ Ortho _CalcOrto(int dx, int dy, int PenSize) {
   _SplitOffset(_RoundDiv1024(r * GUI_cos(Angle)), o.px, o.nx);
   _SplitOffset(_RoundDiv1024(r * GUI_sin(Angle)), o.py, o.ny);
   return o;
-}
-
-struct Span {
-  int x0, x1;
-};
-
-// Draws the union of a row's spans once each, so that overlapping parts do not show in XOR mode.
-void _DrawUnion(Span *a, int n, int y) {
-  for (int i = 1; i < n; i++) {   // insertion sort: a handful of spans
-    Span s = a[i];
-    int j = i;
-    for (; j > 0 && a[j - 1].x0 > s.x0; j--) a[j] = a[j - 1];
-    a[j] = s;
-  }
-  int i = 0;
-  while (i < n) {
-    int x0 = a[i].x0, x1 = a[i].x1;
-    for (i++; i < n && a[i].x0 <= x1 + 1; i++) {
-      if (a[i].x1 > x1) x1 = a[i].x1;
-    }
-    GUI_Context.pLCD_HL->pfDrawHLine(x0, y, x1);
-  }
 }
 
 // A wide line: the band between the two offset edges, and with a round pen a filled circle of
@@ -157,12 +207,11 @@ void _DrawLineWide(int x0, int y0, int x1, int y1) {
   }
   for (long long yy = yLo; yy <= yHi; yy++) {
     int y = (int)yy;
-    Span aSpan[8];
+    gl::XSpan aSpan[3];
     int n = 0;
-    if (HasBand && yy - y0 >= qy0 && yy - y0 <= qy1) {
-      gl::PolygonRow(aQuad, 4, y - y0).Walk(lo, hi, [&](int a, int b) {
-        if (n < 6) aSpan[n++] = {a + x0, b + x0};   // a convex band has one span a row
-      });
+    int a, b;
+    if (HasBand && yy - y0 >= qy0 && yy - y0 <= qy1 && gl::PolygonRow(aQuad, 4, y - y0).ConvexSpan(a, b)) {
+      aSpan[n++] = {a + x0, b + x0};   // the band is a parallelogram: one span a row
     }
     if (Round) {
       const int aEndX[2] = {x0, x1}, aEndY[2] = {y0, y1};
@@ -174,7 +223,7 @@ void _DrawLineWide(int x0, int y0, int x1, int y1) {
         }
       }
     }
-    _DrawUnion(aSpan, n, y);
+    gl::MergeSpans(aSpan, n, [y](int xa, int xb) { GUI_Context.pLCD_HL->pfDrawHLine(xa, y, xb); });
   }
 }
 
@@ -216,10 +265,13 @@ void GL_DrawLine1(int x0, int y0, int x1, int y1) {
   long long iStart = aMin > ax0 ? aMin - ax0 : 0;
   long long iEnd = aMax < ax0 + dx ? aMax - ax0 : dx;
   if (iStart > iEnd) return;
-  if (dx < (1 << 29)) {
-    _StepLine<int>(Swapped, ax0, ay0, (int)dx, (int)ady, Step, iStart, iEnd, mMin, mMax);
+  const long long kLimit = 1 << 30;
+  int Style = GUI_Context.LineStyle;
+  bool Solid = Style < GUI_LS_DASH || Style > GUI_LS_DASHDOTDOT;
+  if (Solid && dx < kLimit && ax0 > -kLimit && ax0 < kLimit && ay0 > -kLimit && ay0 < kLimit) {
+    _StepSolidAnyWay(Swapped, (int)ax0, (int)ay0, (int)dx, (int)ady, Step, iStart, iEnd, mMin, mMax);
   } else {
-    _StepLine<long long>(Swapped, ax0, ay0, dx, ady, Step, iStart, iEnd, mMin, mMax);
+    _StepLine(Swapped, ax0, ay0, dx, ady, Step, iStart, iEnd, mMin, mMax);
   }
 }
 

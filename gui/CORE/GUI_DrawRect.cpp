@@ -63,7 +63,7 @@ void GUI_DrawRect(int x0, int y0, int x1, int y1) {
   GUI_LOCK();
   WM_ADDORG(x0, y0);
   WM_ADDORG(x1, y1);
-  int d = GUI_Context.PenSize - 1;
+  int d = GUI_Context.PenSize > 1 ? GUI_Context.PenSize - 1 : 0;   // pen 0 draws as pen 1
   GUI_RECT r = _Rect((long long)x0 - d, (long long)y0 - d, (long long)x1 + d, (long long)y1 + d);
   WM_ITERATE_START(&r) {
     // Four lines, each starting its line style afresh.

@@ -5,14 +5,14 @@
 #include <cstring>
 
 // The GB2312 font is linked only by programs that name it; a weak reference keeps its
-// single-byte rule from pulling the 16x16 table into every program.
+// single-byte rule from linking the font into every program that draws text.
 extern "C" const GUI_FONT GUI_Font_HZK16 __attribute__((weak));
 
 namespace gui_text {
 
 const GUI_FONT *FontFor(U16 c) {
   const GUI_FONT *pFont = GUI_Context.pAFont;
-  if (c < 0x100 && pFont == &GUI_Font_HZK16) {
+  if (c < 0x100 && &GUI_Font_HZK16 && pFont == &GUI_Font_HZK16) {
     return &GUI_Font16_ASCII;
   }
   return pFont;
@@ -25,17 +25,44 @@ using gui_text::FontSwitch;
 
 namespace {
 
+// Only the GB2312 font switches fonts per character; every other font measures and draws its
+// characters directly.
+bool _SwitchesFonts() { return &GUI_Font_HZK16 && GUI_Context.pAFont == &GUI_Font_HZK16; }
+
 int _GetCharDistX(U16 c) {
   FontSwitch f(gui_text::FontFor(c));
   return GUI_Context.pAFont->pfGetCharDistX(c);
 }
 
+int _GetLineDistX(const char *s, int Len) {
+  Decoder d(s, Len);
+  int Dist = 0;
+  U16 c;
+  if (_SwitchesFonts()) {
+    while (d.Next(&c)) {
+      Dist += _GetCharDistX(c);
+    }
+  } else {
+    GUI_GETCHARDISTX *pfGetCharDistX = GUI_Context.pAFont->pfGetCharDistX;
+    while (d.Next(&c)) {
+      Dist += pfGetCharDistX(c);
+    }
+  }
+  return Dist;
+}
+
 void _DispLine(const char *s, int Len) {
   Decoder d(s, Len);
   U16 c;
-  while (d.Next(&c)) {
-    FontSwitch f(gui_text::FontFor(c));
-    GL_DispChar(c);
+  if (_SwitchesFonts()) {
+    while (d.Next(&c)) {
+      FontSwitch f(gui_text::FontFor(c));
+      GL_DispChar(c);
+    }
+  } else {
+    while (d.Next(&c)) {
+      GL_DispChar(c);
+    }
   }
 }
 
@@ -120,13 +147,7 @@ int GUI_GetLineDistX(const char *s, int Len) {
   if (const tGUI_ENC_APIList *pEnc = GUI_Context.pAFont->pafEncode) {
     return pEnc->pfGetLineDistX(s, Len);
   }
-  Decoder d(s, Len);
-  int Dist = 0;
-  U16 c;
-  while (d.Next(&c)) {
-    Dist += _GetCharDistX(c);
-  }
-  return Dist;
+  return _GetLineDistX(s, Len);
 }
 
 int GUI_GetStringDistX(const char *s) { return s ? GUI_GetLineDistX(s, (int)strlen(s)) : 0; }

@@ -21,9 +21,12 @@ void GL_FillPolygon(const GUI_POINT *paPoint, int NumPoints, int xOff, int yOff)
   if (!paPoint || !gl::PolygonBounds(paPoint, NumPoints, xOff, yOff, lo, hi, yMin, yMax)) return;
   const tLCD_HL_APIList *pHL = GUI_Context.pLCD_HL;
   for (int y = yMin; y <= yMax; y++) {
-    gl::PolygonRow(paPoint, NumPoints, y).Walk(lo, hi, [&](int x0, int x1) {
-      pHL->pfDrawHLine(x0 + xOff, y + yOff, x1 + xOff);
-    });
+    auto Run = [&](int x0, int x1) { pHL->pfDrawHLine(x0 + xOff, y + yOff, x1 + xOff); };
+    if (NumPoints <= gl::kBufferedEdges) {
+      gl::BufferedRow(paPoint, NumPoints, y, lo, hi, Run);
+    } else {
+      gl::PolygonRow(paPoint, NumPoints, y).Walk(lo, hi, Run);
+    }
   }
 }
 

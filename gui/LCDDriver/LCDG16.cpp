@@ -215,8 +215,7 @@ void _DrawBitmapLine8(U32 *pLine, int x, int xsize, const U8 *pData, const LCD_P
 template <int SrcBpp>
 void _DrawBitmapLineFast(U32 *pLine, int x, int xsize, const U8 *pData, int Diff,
                          const LCD_PIXELINDEX *pTrans) {
-  const bool Xor = _IsXor(), Trans = _IsTrans();
-  const U32 SetBitPattern = Fb::replicate(_Translate(pTrans, 1));
+  const bool Trans = _IsTrans();
   GUI_Kernel::BitReader<SrcBpp == 8 ? 4 : SrcBpp> Reader(pData, Diff);
   const U8 *p8 = pData;
   const int xEnd = x + xsize;
@@ -225,10 +224,7 @@ void _DrawBitmapLineFast(U32 *pLine, int x, int xsize, const U8 *pData, int Diff
     const int Cnt = (xEnd - x < Fb::kPerWord - k) ? xEnd - x : Fb::kPerWord - k;
     const int Shift = Fb::kPerWord - k - Cnt;   // pixels right of the chunk in its word
     U32 &w = pLine[x / Fb::kPerWord];
-    if constexpr (SrcBpp == 1) {
-      U32 m = kNibbleMasks.a[(Reader.take(Cnt) << Shift) & 0xFF];
-      w = Xor ? w ^ m : (w & ~m) | (SetBitPattern & m);
-    } else if (SrcBpp == 4 && !pTrans && !Trans) {
+    if (SrcBpp == 4 && !pTrans && !Trans) {
       // Device indices in the frame buffer's own format: the chunk is the word's bits.
       U32 m = Fb::spanMask(k, k + Cnt - 1);
       w = (w & ~m) | ((Reader.take(Cnt) << (4 * Shift)) & m);
@@ -249,6 +245,88 @@ void _DrawBitmapLineFast(U32 *pLine, int x, int xsize, const U8 *pData, int Diff
       w = (w & ~m) | Value;
     }
     x += Cnt;
+  }
+}
+
+// 1-bit rows, the glyphs of text: for each word of the line the eight source bits that fall on
+// it are gathered with at most two byte reads (none past the row's last pixel) and turned into
+// a nibble mask by table. Only set bits are painted.
+struct Rows1 {
+  U32 *pWord;          // first word of the first row
+  int NumWords;
+  int Bit0;            // source bit of the first word's first pixel, -7..7
+  int LastByte;        // last byte of a row holding pixels
+  unsigned FirstMask;  // source-bit masks of the pixels inside the first and the last word
+  unsigned LastMask;
+  U32 Pattern;         // the foreground index in every nibble
+
+  unsigned Gather(const U8 *pData, int Bit) const {
+    if (Bit < 0) {
+      return (unsigned)pData[0] >> -Bit;
+    }
+    const int b = Bit >> 3;
+    const int Sh = Bit & 7;
+    unsigned v = (unsigned)pData[b] << Sh;
+    if (Sh && b < LastByte) {
+      v |= (unsigned)pData[b + 1] >> (8 - Sh);
+    }
+    return v;
+  }
+
+  template <bool Xor>
+  static void Put(U32 &w, unsigned v, U32 Pattern) {
+    v &= 0xFFu;
+    if (v) {   // clear bits leave the word as it is; glyphs have many empty rows
+      const U32 m = kNibbleMasks.a[v];
+      w = Xor ? w ^ m : (w & ~m) | (Pattern & m);
+    }
+  }
+
+  template <bool Xor>
+  void Draw(int ysize, int BytesPerLine, const U8 *pData) const {
+    U32 *p = pWord;
+    if (NumWords == 1) {
+      // A glyph within one word: one gather and one read-modify-write per row.
+      const unsigned Mask = FirstMask & LastMask;
+      if (Bit0 == 0) {
+        // The row's first byte lies exactly on the word (monospaced glyphs on a multiple of 8).
+        for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine, p += kWordsPerLine) {
+          Put<Xor>(*p, *pData & Mask, Pattern);
+        }
+        return;
+      }
+      for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine, p += kWordsPerLine) {
+        Put<Xor>(*p, Gather(pData, Bit0) & Mask, Pattern);
+      }
+      return;
+    }
+    for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine, p += kWordsPerLine) {
+      Put<Xor>(p[0], Gather(pData, Bit0) & FirstMask, Pattern);
+      int Bit = Bit0 + 8;
+      for (int i = 1; i < NumWords - 1; i++, Bit += 8) {
+        Put<Xor>(p[i], Gather(pData, Bit), Pattern);
+      }
+      Put<Xor>(p[NumWords - 1], Gather(pData, Bit) & LastMask, Pattern);
+    }
+  }
+};
+
+void _DrawBitmap1Fast(int x, int y0, int xsize, int ysize, int BytesPerLine, const U8 *pData, int Diff,
+                      const LCD_PIXELINDEX *pTrans) {
+  const int xLast = x + xsize - 1;
+  const int w0 = x / Fb::kPerWord;
+  Rows1 r;
+  r.pWord = _Line(y0) + w0;
+  r.NumWords = xLast / Fb::kPerWord - w0 + 1;
+  r.Bit0 = Diff - x % Fb::kPerWord;
+  r.LastByte = (Diff + xsize - 1) >> 3;
+  r.FirstMask = 0xFFu >> (x % Fb::kPerWord);
+  r.LastMask = (0xFF00u >> (xLast % Fb::kPerWord + 1)) & 0xFFu;
+  r.Pattern = Fb::replicate(_Translate(pTrans, 1));
+  if (_IsXor()) {
+    r.Draw<true>(ysize, BytesPerLine, pData);
+  } else {
+    r.Draw<false>(ysize, BytesPerLine, pData);
   }
 }
 
@@ -340,9 +418,12 @@ void LCD_L0_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, i
     return;
   }
   if (!frameBuffer16 || xsize <= 0) return;
+  if (BitsPerPixel == 1) {
+    _DrawBitmap1Fast(x, y0, xsize, ysize, BytesPerLine, pData, Diff, pTrans);
+    return;
+  }
   void (*pfLine)(U32 *, int, int, const U8 *, int, const LCD_PIXELINDEX *);
   switch (BitsPerPixel) {
-    case 1: pfLine = _DrawBitmapLineFast<1>; break;
     case 2: {
       const Pairs2 Pairs(pTrans);
       for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {

@@ -13,6 +13,12 @@
 
 #include <stdio.h>
 
+/* A font of the application's own, written in C with the type macro: one 2 x 2 glyph for 'x' */
+static const U8 acGlyphX[2] = {0x80, 0x40};
+static const GUI_CHARINFO aCharInfoX[1] = {{2, 3, 1, acGlyphX}};
+static const GUI_FONT_PROP PropX = {'x', 'x', aCharInfoX, 0};
+static const GUI_FONT FontX = {GUI_FONTTYPE_PROP, 2, 2, 1, 1, {&PropX}, 0};
+
 /* A small window tree whose callback paints: a grey frame with a white child on top */
 static WM_HWIN _hChild;
 
@@ -56,6 +62,17 @@ int main(void) {
   Errors += LCD_GetPixelIndex(29, 39) != 8;
   Errors += LCD_GetPixelIndex(30, 39) != 0;
   Errors += GUI_GetBkColorIndex() != 0;
+  /* 2D graphics from C */
+  {
+    static const GUI_POINT aTriangle[3] = {{0, 0}, {10, 0}, {5, 10}};
+    GUI_DrawLine(100, 100, 110, 105);
+    GUI_FillCircle(200, 50, 3);
+    GUI_FillPolygon(aTriangle, 3, 50, 150);
+    Errors += LCD_GetPixelIndex(110, 105) != 8;
+    Errors += LCD_GetPixelIndex(203, 50) != 8 || LCD_GetPixelIndex(204, 50) != 0;
+    Errors += LCD_GetPixelIndex(55, 160) != 8 || LCD_GetPixelIndex(55, 161) != 0;
+    Errors += GUI_sin(1024) != 1024;
+  }
   {
     /* Bitmaps from C: a plain 1-bpp one and a compressed one named by its decoder macro */
     static const U8 Plain[] = {0xA0};
@@ -68,6 +85,20 @@ int main(void) {
     Errors += LCD_GetPixelIndex(41, 50) != 0;
     Errors += LCD_GetPixelIndex(43, 51) != 9;
   }
+  GUI_SetColor(GUI_WHITE);
+  GUI_SetFont(&FontX);
+  GUI_GotoXY(100, 100);
+  LCD_SetClipRectMax();   /* a font's own function draws with the clip rectangle in force */
+  FontX.pfDispChar('x');
+  Errors += LCD_GetPixelIndex(100, 100) != 15 || LCD_GetPixelIndex(101, 101) != 15;
+  Errors += LCD_GetPixelIndex(101, 100) != 0 || GUI_Context.DispPosX != 103;
+  Errors += GUI_GetCharDistX('y') != 0 || GUI_GetYDistOfFont(&GUI_Font8x16x3x3) != 144;
+  /* Strings and numbers through the text layer: "x" right-aligned ends before x = 200 */
+  GUI_SetTextAlign(GUI_TA_RIGHT);
+  GUI_DispStringAt("x", 200, 100);
+  Errors += LCD_GetPixelIndex(197, 100) != 15 || GUI_GetDispPosX() != 200 || GUI_GetTextAlign() != GUI_TA_LEFT;
+  GUI_DispDecMin(-5);   /* no glyphs for '-' and '5' in FontX: nothing drawn, no advance */
+  Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
   Errors += _WindowTree();
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;

@@ -61,11 +61,11 @@ std::vector<U16> codesOf(const GUI_FONT *f) {
   return codes;
 }
 
-// Text in the default font, character by character (the string layer is not needed for this).
+// Labels in the default font; the characters of the sheet itself go one by one through
+// GUI_DispChar, so that codes a string would read as escapes or double-byte leads show as they are.
 void label(const std::string &s, int x, int y) {
   GUI_SetFont(&GUI_Font6x8);
-  GUI_GotoXY(x, y);
-  for (char c : s) GUI_Font6x8.pfDispChar((U8)c);
+  GUI_DispStringAt(s.c_str(), x, y);
 }
 
 bool writeSheet(const std::string &dir, const char *name, int page) {
@@ -124,7 +124,7 @@ int main(int argc, char **argv) {
         GUI_SetFont(f);
         for (int col = 0; col < perRow && i < codes.size(); col++, i++) {
           GUI_GotoXY(x0 + col * cellW, y0 + r * cellH);
-          f->pfDispChar(codes[i]);
+          GUI_DispChar(codes[i]);
         }
       }
       if (!writeSheet(dir, e.name, page)) return 1;

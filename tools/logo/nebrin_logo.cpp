@@ -54,9 +54,16 @@ Shape strokes(std::vector<std::function<double(Vec)>> parts, double width) {
   };
 }
 
-// The name in a geometric round-stroked face: stroke 6.5, x-height 30, ascender 42.
-Shape wordmark(double x, double baseline) {
-  const double sw = 6.5, xh = 30, asc = 42, r = (xh - sw) / 2 + sw / 2 - 0.5;
+struct Wordmark {
+  Shape shape;
+  double width;
+};
+
+// The name in a geometric round-stroked face: stroke 6.5, x-height 30, ascender 42; bowls and
+// arches share one radius, so the letters keep one rhythm.
+Wordmark wordmark(double x, double baseline) {
+  const double start = x;
+  const double sw = 6.5, xh = 30, asc = 42, r = xh / 2 - 0.5;
   std::vector<std::function<double(Vec)>> parts;
   auto seg = [&](double x0, double y0, double x1, double y1) {
     parts.push_back([=](Vec p) { return segment(p, {x0, y0}, {x1, y1}); });
@@ -92,13 +99,7 @@ Shape wordmark(double x, double baseline) {
   seg(x, bot, x, xtop);
   ring(x + r, xtop + r, r, kPi, 2 * kPi);
   seg(x + 2 * r, xtop + r, x + 2 * r, bot);
-  return strokes(parts, sw);
-}
-
-// Width the wordmark takes, for centring: the same steps as above.
-double wordmarkWidth() {
-  const double sw = 6.5, xh = 30, r = (xh - sw) / 2 + sw / 2 - 0.5;
-  return 30 + 15 + 2 * r + 14 + 2 * r + 14 + r + 12 + 14 + 2 * r;
+  return {strokes(parts, sw), x + 2 * r - start};
 }
 
 struct Color {
@@ -141,13 +142,14 @@ int main(int argc, char **argv) {
   Shape padHoles = [=](Vec p) {
     return std::min(length({p.x - n0.x, p.y - n0.y}), length({p.x - n3.x, p.y - n3.y})) - 3;
   };
-  const double wx = 160 - wordmarkWidth() / 2;
-  Shape name = wordmark(wx, 188);
+  const double nameWidth = wordmark(0, 188).width;
+  const double wx = 160 - nameWidth / 2;
+  Shape name = wordmark(wx, 188).shape;
   // A rule under the name with a pad at each end, like a trace on the board.
   Shape rule = [=](Vec p) {
-    double d = segment(p, {wx + 6, 207}, {wx + wordmarkWidth() - 6, 207}) - 1.25;
+    double d = segment(p, {wx + 6, 207}, {wx + nameWidth - 6, 207}) - 1.25;
     d = std::min(d, length({p.x - (wx + 2), p.y - 207}) - 3.5);
-    return std::min(d, length({p.x - (wx + wordmarkWidth() - 2), p.y - 207}) - 3.5);
+    return std::min(d, length({p.x - (wx + nameWidth - 2), p.y - 207}) - 3.5);
   };
 
   // Layers from the back; each sample takes the colour of the topmost layer that covers it.

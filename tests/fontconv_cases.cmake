@@ -1,5 +1,6 @@
 # Runs the font converter on bad input and checks that each run fails with a message naming the
-# cause; --help succeeds. Each case: expected exit (0 or 1) | expected text | arguments.
+# cause, and on a small BDF font that it converts exactly. Error cases: expected exit (0 or 1) |
+# expected text | arguments.
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 if(NOT EXISTS ${font})
   message("SKIPPED: ${font} is missing (fonts-dejavu-core)")
@@ -34,8 +35,68 @@ foreach(case IN LISTS cases)
     set(failed 1)
   endif()
 endforeach()
+
+# A 4 x 4 BDF font of two letters becomes a monospaced font with exactly those rows.
+set(bdf ${CMAKE_CURRENT_BINARY_DIR}/fontconv_tiny.bdf)
+file(WRITE ${bdf} "STARTFONT 2.1
+FONT -orvane-tiny-medium-r-normal--4-40-75-75-c-40-iso10646-1
+SIZE 4 75 75
+FONTBOUNDINGBOX 4 4 0 0
+STARTPROPERTIES 4
+FONT_ASCENT 4
+FONT_DESCENT 0
+CHARSET_REGISTRY \"ISO10646\"
+CHARSET_ENCODING \"1\"
+ENDPROPERTIES
+CHARS 2
+STARTCHAR A
+ENCODING 65
+SWIDTH 1000 0
+DWIDTH 4 0
+BBX 4 4 0 0
+BITMAP
+60
+90
+F0
+90
+ENDCHAR
+STARTCHAR B
+ENCODING 66
+SWIDTH 1000 0
+DWIDTH 4 0
+BBX 3 4 0 0
+BITMAP
+E0
+E0
+A0
+E0
+ENDCHAR
+ENDFONT
+")
+set(out ${CMAKE_CURRENT_BINARY_DIR}/fontconv_tiny.cpp)
+execute_process(COMMAND ${CONV} --type mono --font ${bdf} --cell 4 --direct 65-66 --record GUI_FontTiny
+                        --record GUI_FontTiny2:ydist=6 --out ${out} RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e)
+if(NOT rc EQUAL 0)
+  message("FAIL: the BDF font did not convert: ${o}${e}")
+  set(failed 1)
+else()
+  file(READ ${out} text)
+  foreach(want
+      "0x60,  // _XX_\n  0x90,  // X__X\n  0xF0,  // XXXX\n  0x90,  // X__X\n"
+      "0xE0,  // XXX_\n  0xE0,  // XXX_\n  0xA0,  // X_X_\n  0xE0,  // XXX_\n"
+      "_acFontTiny, _acFontTiny, NULL, 65, 66, 4, 4, 1}"
+      "GUI_FontTiny = {\n  GUI_FONTTYPE_MONO, 4, 4, 1, 1,"
+      "GUI_FontTiny2 = {\n  GUI_FONTTYPE_MONO, 4, 6, 1, 1,")
+    string(FIND "${text}" "${want}" at)
+    if(at EQUAL -1)
+      message("FAIL: the converted BDF font lacks\n${want}\n--- it reads:\n${text}")
+      set(failed 1)
+    endif()
+  endforeach()
+endif()
+
 if(failed)
   message(FATAL_ERROR "some converter cases failed")
 endif()
 list(LENGTH cases n)
-message("all ${n} converter cases behave")
+message("all ${n} error cases and the BDF conversion behave")

@@ -1,0 +1,201 @@
+// The demonstration programs run headless on the simulated board: every screen of a round is
+// compared with a reference picture that a person has looked at, and the pixels that the
+// screens pin down are checked directly. ORVANE_UPDATE_GOLDEN=1 writes the references instead.
+#include "Png.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The timed build waits Delay(50000) per screen: 50,000 units of 4,000 cycles at 64 MHz.
+constexpr double kTimedScreenSeconds = 50000.0 * 4000 / 64e6;
+
+struct Screen {
+  const char *Name;
+  double Time;   // virtual seconds at which the screen is shown
+};
+
+struct DemoRun {
+  std::vector<imgconv::Image> Shots;
+  std::string Serial;
+};
+
+// Runs a demonstration headless, with snapshots at the screens' times and an optional script.
+DemoRun runDemo(const char *program, const std::string &tag, const std::vector<Screen> &screens,
+            double until, const std::string &script = "") {
+  const fs::path dir = fs::path(ORVANE_TEST_WORK_DIR) / ("demo_" + tag);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ostringstream cmd;
+  cmd << "'" << program << "' --headless --until " << until << " --serial '" << (dir / "serial.log").string() << "'";
+  if (!script.empty()) {
+    std::ofstream(dir / "script.txt") << script;
+    cmd << " --script '" << (dir / "script.txt").string() << "'";
+  }
+  for (size_t i = 0; i < screens.size(); i++) {
+    cmd << " --snap " << screens[i].Time << ":'" << (dir / (std::to_string(i) + ".png")).string() << "'";
+  }
+  DemoRun run;
+  EXPECT_EQ(std::system(cmd.str().c_str()), 0) << cmd.str();
+  for (size_t i = 0; i < screens.size(); i++) {
+    imgconv::Image image;
+    std::string error;
+    EXPECT_TRUE(imgconv::readPng((dir / (std::to_string(i) + ".png")).string(), image, error)) << error;
+    run.Shots.push_back(image);
+  }
+  std::ifstream log(dir / "serial.log", std::ios::binary);
+  run.Serial.assign(std::istreambuf_iterator<char>(log), {});
+  return run;
+}
+
+bool samePixels(const imgconv::Image &a, const imgconv::Image &b) {
+  return a.width == b.width && a.height == b.height && a.rgba == b.rgba;
+}
+
+// Compares each snapshot with its reference, or writes the references when asked to.
+void matchReferences(const DemoRun &run, const std::string &set, const std::vector<Screen> &screens) {
+  const fs::path refDir = fs::path(ORVANE_GOLDEN_DIR) / set;
+  const bool update = std::getenv("ORVANE_UPDATE_GOLDEN") != nullptr;
+  for (size_t i = 0; i < screens.size(); i++) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%02zu_%s.png", i, screens[i].Name);
+    std::string error;
+    if (update) {
+      fs::create_directories(refDir);
+      ASSERT_TRUE(imgconv::writePng((refDir / name).string(), run.Shots[i], error)) << error;
+      continue;
+    }
+    imgconv::Image want;
+    ASSERT_TRUE(imgconv::readPng((refDir / name).string(), want, error)) << error;
+    EXPECT_TRUE(samePixels(run.Shots[i], want)) << set << "/" << name << " differs from its reference";
+  }
+}
+
+// The panel's grey level of a pixel: the LCD controller model writes index x 17 in every channel.
+int indexAt(const imgconv::Image &image, int x, int y) { return image.at(x, y)[0] / 17; }
+
+// Grey index of a colour on this display: the rounded mean of the channels' top four bits.
+int greyIndexOf(unsigned color) {
+  unsigned r = (color >> 4) & 15, g = (color >> 12) & 15, b = (color >> 20) & 15;
+  return (int)((r + g + b + 1) / 3);
+}
+
+const std::vector<Screen> &timedScreens() {
+  static const std::vector<Screen> screens = [] {
+    const char *names[] = {"logo",     "fonts",    "colorbar", "pictureA", "pictureB",
+                           "pictureC", "pictureD", "pictureE", "picture1", "picture2",
+                           "picture3", "circles",  "polygon",  "rings",    "ellipses"};
+    std::vector<Screen> s;
+    for (int i = 0; i < 15; i++) s.push_back({names[i], 1.5 + kTimedScreenSeconds * i});
+    return s;
+  }();
+  return screens;
+}
+
+// The touch build: a short press of key 1 every second, a snapshot just before each press.
+const std::vector<Screen> &touchScreens() {
+  static const std::vector<Screen> screens = [] {
+    const char *names[] = {"logo",     "hello",    "fonts",    "colorbar", "bitmaps",  "pictureA",
+                           "pictureB", "pictureC", "pictureD", "pictureE", "picture1", "picture2",
+                           "picture3", "circles",  "polygon",  "rings",    "ellipses"};
+    std::vector<Screen> s;
+    for (int i = 0; i < 17; i++) s.push_back({names[i], 0.9 + i});
+    return s;
+  }();
+  return screens;
+}
+
+std::string touchPresses(int n) {
+  std::string script;
+  for (int i = 1; i <= n; i++) {
+    script += std::to_string(i) + ".0 key 1 down\n" + std::to_string(i) + ".12 key 1 up\n";
+  }
+  return script;
+}
+
+}  // namespace
+
+TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
+  const auto &screens = timedScreens();
+  DemoRun run = runDemo(ORVANE_TIMEDEMO, "timed", screens, screens.back().Time + 0.5);
+  ASSERT_EQ(run.Shots.size(), screens.size());
+  EXPECT_EQ(run.Serial.rfind("\r\n orvane demo", 0), 0u) << run.Serial;
+  for (size_t i = 1; i < screens.size(); i++) {
+    EXPECT_FALSE(samePixels(run.Shots[i], run.Shots[i - 1])) << "screen " << screens[i].Name << " did not come";
+  }
+  matchReferences(run, "timed", screens);
+
+  // Colour bars: column 60 is black in band 0 and white in band 1; every column of a band shows
+  // the grey index of that band's colour for the column's shade.
+  const imgconv::Image &bars = run.Shots[2];
+  EXPECT_EQ(indexAt(bars, 60, 40), 0);
+  EXPECT_EQ(indexAt(bars, 60, 55), 15);
+  auto bandColor = [](int band, unsigned v) -> unsigned {
+    const unsigned ramp[13] = {v,          0xFFFFFF - v * 0x010100, v * 0x100,          0xFFFFFF - v * 0x010001,
+                               v * 0x10000, 0xFFFFFF - v * 0x0101,  v * 0x010101,       v * 0x0101,
+                               0xFFFFFF - v * 0x10000, v * 0x010100, 0xFFFFFF - v,       v * 0x010001,
+                               0xFFFFFF - v * 0x100};
+    return ramp[band];
+  };
+  for (int band = 0; band < 13; band++) {
+    for (int i = 0; i < 260; i++) {
+      const unsigned v = 255u * (unsigned)i / 260;
+      for (int y : {40 + 15 * band, 54 + 15 * band}) {
+        ASSERT_EQ(indexAt(bars, 60 + i, y), greyIndexOf(bandColor(band, v))) << "band " << band << ", column " << i;
+      }
+    }
+  }
+  EXPECT_EQ(indexAt(bars, 59, 100), indexAt(bars, 59, 239)) << "nothing left of the bars but labels";
+
+  // The second circle is drawn in XOR over the first: their overlap turns black, the rest of it
+  // shows the inverted blue background.
+  const imgconv::Image &circles = run.Shots[11];
+  const int blue = greyIndexOf(0xFF0000);
+  EXPECT_EQ(indexAt(circles, 100, 50), 15);          // first circle only
+  EXPECT_EQ(indexAt(circles, 130, 74), 0);           // both
+  EXPECT_EQ(indexAt(circles, 160, 110), 15 - blue);  // second circle only
+  EXPECT_EQ(indexAt(circles, 300, 200), blue);
+
+  // XOR is still in force on the ellipse screen, so the red and black of its calls do not show:
+  // the outer fill inverts the background, the inner one inverts it back.
+  const imgconv::Image &ellipses = run.Shots[14];
+  EXPECT_EQ(indexAt(ellipses, 100, 100), blue);
+  EXPECT_EQ(indexAt(ellipses, 100, 40), 15 - blue);
+  EXPECT_EQ(indexAt(ellipses, 300, 200), blue);
+}
+
+TEST(DemoTest, TouchBuildAdvancesOneScreenPerKeyPress) {
+  const auto &screens = touchScreens();
+  DemoRun run = runDemo(ORVANE_TOUCHDEMO, "touch", screens, screens.back().Time + 0.2,
+                    touchPresses((int)screens.size() - 1));
+  ASSERT_EQ(run.Shots.size(), screens.size());
+  EXPECT_NE(run.Serial.find("\r\n orvane demo"), std::string::npos);
+  for (size_t i = 1; i < screens.size(); i++) {
+    EXPECT_FALSE(samePixels(run.Shots[i], run.Shots[i - 1])) << "screen " << screens[i].Name << " did not come";
+  }
+  matchReferences(run, "touch", screens);
+}
+
+TEST(DemoTest, HeldKeyAdvancesSeveralScreens) {
+  // WaitKey does not wait for the release: a key held for half a second runs through screens.
+  const std::vector<Screen> after = {{"held", 2.0}};
+  DemoRun held = runDemo(ORVANE_TOUCHDEMO, "held", after, 2.1, "1.0 key 2 down\n1.5 key 2 up\n");
+  const auto &screens = touchScreens();
+  DemoRun pressed = runDemo(ORVANE_TOUCHDEMO, "pressed", screens, screens.back().Time + 0.2,
+                        touchPresses((int)screens.size() - 1));
+  int reached = -1;
+  for (size_t i = 0; i < screens.size(); i++) {
+    if (samePixels(held.Shots[0], pressed.Shots[i])) reached = (int)i;
+  }
+  EXPECT_GE(reached, 3) << "a held key should pass several screens";
+}
