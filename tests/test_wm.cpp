@@ -663,3 +663,50 @@ TEST_F(WmTest, AnIterationDeliversAtMost201Rectangles) {
       "5555555",
       "5.5...."}));   // 198 and 200 would be rectangles 202 and 203
 }
+
+// Flags set with WM_SetCreateFlags join every creation's style; WM_CF_ACTIVATE makes the new
+// window the active one (already during WM_CREATE), any other creation leaves the active window
+// alone. The sibling helpers walk the bottom-to-top list of one parent.
+TEST_F(WmTest, CreateFlagsActivationAndSiblings) {
+  static WM_HWIN activeAtCreate;
+  auto cbCreate = [](WM_MESSAGE *pMsg) {
+    if (pMsg->MsgId == WM_CREATE) activeAtCreate = WM_GetActiveWindow();
+  };
+  WM_HWIN p = makeWin(0, 0, 100, 100, 0, WM_CF_SHOW, 1);
+  WM_SelectWindow(p);
+  struct Case {
+    const char *name;
+    U16 createFlags, style;
+    bool active, visible, memdev;
+  };
+  const Case cases[] = {
+      {"plain", 0, WM_CF_SHOW, false, true, false},
+      {"activate", 0, WM_CF_SHOW | WM_CF_ACTIVATE, true, true, false},
+      {"activate from the create flags", WM_CF_ACTIVATE, WM_CF_HIDE, true, false, false},
+      {"show and memdev from the create flags", WM_CF_SHOW | WM_CF_MEMDEV, WM_CF_HIDE, false, true, true},
+  };
+  std::vector<WM_HWIN> made;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    WM_SelectWindow(p);
+    EXPECT_EQ(WM_SetCreateFlags(c.createFlags), 0);
+    activeAtCreate = 0;
+    WM_HWIN h = WM_CreateWindowAsChild(1, 1, 5, 5, p, c.style, cbCreate, 0);
+    EXPECT_EQ(WM_SetCreateFlags(0), c.createFlags);
+    ASSERT_NE(h, 0);
+    made.push_back(h);
+    EXPECT_EQ(WM_GetActiveWindow(), c.active ? h : p);
+    EXPECT_EQ(activeAtCreate, c.active ? h : p);
+    EXPECT_EQ((WM_H2P(h)->Status & WM_SF_ISVIS) != 0, c.visible);
+    EXPECT_EQ((WM_H2P(h)->Status & WM_SF_MEMDEV) != 0, c.memdev);
+  }
+  EXPECT_EQ(children(p), made);
+  for (size_t i = 0; i < made.size(); i++) {
+    EXPECT_EQ(WM__GetFirstSibling(made[i]), made[0]);
+    EXPECT_EQ(WM__GetLastSibling(made[i]), made.back());
+    EXPECT_EQ(WM__GetPrevSibling(made[i]), i ? made[i - 1] : 0);
+  }
+  EXPECT_EQ(WM__GetFirstSibling(WM__FirstWin), 0);   // the desktop has no parent
+  EXPECT_EQ(WM_SetCallback(made[0], _cbFill), (WM_CALLBACK *)cbCreate);
+  EXPECT_EQ(WM_SetCallback(made[0], nullptr), &_cbFill);
+}
