@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -709,4 +710,49 @@ TEST_F(WmTest, CreateFlagsActivationAndSiblings) {
   EXPECT_EQ(WM__GetFirstSibling(WM__FirstWin), 0);   // the desktop has no parent
   EXPECT_EQ(WM_SetCallback(made[0], _cbFill), (WM_CALLBACK *)cbCreate);
   EXPECT_EQ(WM_SetCallback(made[0], nullptr), &_cbFill);
+}
+
+// Seeded random trees of opaque windows (nested, reaching beyond their parents, some hidden,
+// some stay-on-top), changed by deletion, hiding, showing and invalidation: after every
+// WM_Exec the screen must show exactly what drawing the tree bottom to top shows.
+TEST_F(WmTest, RandomTreesPaintAsTheModel) {
+  std::mt19937 rng(31122026);
+  auto pick = [&](int lo, int hi) { return lo + (int)(rng() % (unsigned)(hi - lo + 1)); };
+  WM_SetDesktopColor(GUI_GRAY);
+  const int grey = GUI_Color2Index(GUI_GRAY);
+  auto colour = [&](WM_HWIN h) { return h == WM__FirstWin ? grey : colourOf(h); };
+  for (int round = 0; round < 25; round++) {
+    SCOPED_TRACE(round);
+    std::vector<WM_HWIN> wins;
+    for (int i = 0; i < 10; i++) {
+      WM_HWIN hParent = wins.empty() || pick(0, 2) == 0 ? 0 : wins[(size_t)pick(0, (int)wins.size() - 1)];
+      U16 style = (U16)((pick(0, 4) ? WM_CF_SHOW : WM_CF_HIDE) | (pick(0, 4) ? 0 : WM_CF_STAYONTOP));
+      int c = 1 + (i % 14);
+      WM_HWIN h = makeWin(pick(-10, 90), pick(-10, 70), pick(1, 60), pick(1, 50), hParent, style,
+                          c >= grey ? c + 1 : c);
+      ASSERT_NE(h, 0);
+      wins.push_back(h);
+    }
+    for (int step = 0; step < 6; step++) {
+      WM_Exec();   // hiding a hidden window leaves nothing to do
+      EXPECT_EQ(WM__NumInvalidWindows, 0);
+      expectScreen(Model::of(WM__FirstWin), colour);
+      std::vector<WM_HWIN> live;
+      for (WM_HWIN h : wins)
+        if (WM_IsWindow(h)) live.push_back(h);
+      if (live.empty()) break;
+      WM_HWIN h = live[(size_t)pick(0, (int)live.size() - 1)];
+      switch (pick(0, 3)) {
+      case 0: WM_DeleteWindow(h); break;
+      case 1: WM_HideWindow(h); break;
+      case 2: WM_ShowWindow(h); WM_InvalidateWindow(h); break;
+      default: {
+        GUI_RECT r = {(I16)pick(-5, 30), (I16)pick(-5, 30), (I16)pick(0, 60), (I16)pick(0, 60)};
+        WM_InvalidateRect(h, &r);
+        WM_InvalidateWindow(WM__FirstWin);
+      }
+      }
+    }
+    for (WM_HWIN h : wins) WM_DeleteWindow(h);
+  }
 }
