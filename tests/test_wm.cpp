@@ -328,12 +328,15 @@ TEST_F(WmTest, InvalidationMergesAndTheExecPassPaintsInListOrder) {
   EXPECT_EQ(WM_Exec(), 0);
 }
 
-// Hidden windows draw nothing, from a callback or from outside; a shown child of a hidden parent
-// ends hidden.
+// Hidden windows draw nothing, from a callback or from outside; a child created shown under a
+// hidden parent ends hidden, and one shown there later draws nothing while the parent is hidden.
 TEST_F(WmTest, HiddenWindowsDrawNothing) {
   WM_HWIN hidden = makeWin(10, 10, 30, 20, 0, WM_CF_HIDE, 9);
   WM_HWIN child = makeWin(0, 0, 10, 10, hidden, WM_CF_SHOW, 9);
   EXPECT_FALSE(WM_H2P(child)->Status & WM_SF_ISVIS);
+  WM_HWIN shown = makeWin(15, 5, 10, 10, hidden, WM_CF_HIDE, 9);
+  WM_ShowWindow(shown);
+  EXPECT_TRUE(WM_H2P(shown)->Status & WM_SF_ISVIS);
   WM_InvalidateWindow(hidden);
   struct Case {
     const char *name;
@@ -343,7 +346,9 @@ TEST_F(WmTest, HiddenWindowsDrawNothing) {
       {"paint pass", [] { WM_Exec(); }},
       {"WM_Paint", [&] { WM_Paint(hidden); }},
       {"WM_Paint of the child", [&] { WM_Paint(child); }},
+      {"WM_Paint of the child shown under the hidden parent", [&] { WM_Paint(shown); }},
       {"outside a callback", [&] { WM_SelectWindow(hidden); GUI_SetBkColorIndex(9); GUI_Clear(); }},
+      {"outside a callback, the shown child", [&] { WM_SelectWindow(shown); GUI_SetBkColorIndex(9); GUI_Clear(); }},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -352,10 +357,27 @@ TEST_F(WmTest, HiddenWindowsDrawNothing) {
     EXPECT_EQ(region(10, 10, 30, 20), region(100, 100, 30, 20));   // still the cleared screen
     EXPECT_EQ(LCD_L0_GetPixelIndex(10, 10), 0u);
   }
-  WM_ShowWindow(hidden);   // the child keeps its own flag
+  WM_ShowWindow(hidden);   // the children keep their own flags
   WM_Exec();
   EXPECT_EQ(LCD_L0_GetPixelIndex(39, 29), 9u);
   EXPECT_FALSE(WM_H2P(child)->Status & WM_SF_ISVIS);
+  GUI_SetColorIndex(0);
+  LCD_SetClipRectMax();
+  LCD_FillRect(0, 0, 319, 239);   // below the window manager: the whole screen
+  WM_Paint(shown);   // with the parent shown, the child draws
+  EXPECT_EQ(region(24, 14, 12, 12), picture({
+      "............",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      "............"}));
 }
 
 // After deletion the handle may name a block of another kind; nothing may read or write it as a
