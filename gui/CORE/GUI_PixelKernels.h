@@ -38,11 +38,7 @@ struct Packed32 {
   static void invert(U32 *pLine, int x) { set(pLine, x, kMaxIndex - get(pLine, x)); }
 
   // The index repeated into every pixel of a word.
-  static constexpr U32 replicate(unsigned Index) {
-    U32 w = 0;
-    for (int i = 0; i < kPerWord; i++) w = (w << Bpp) | (Index & kMaxIndex);
-    return w;
-  }
+  static constexpr U32 replicate(unsigned Index) { return (Index & kMaxIndex) * (0xFFFFFFFFu / kMaxIndex); }
 
   // Bits of the pixels First..Last (positions within one word).
   static constexpr U32 spanMask(int First, int Last) {
