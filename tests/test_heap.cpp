@@ -165,6 +165,7 @@ TEST_F(HeapTest, BadAndRepeatedHandlesAreIgnored) {
 }
 
 TEST_F(HeapTest, TheHandleLimitHoldsWhileBytesAreFree) {
+  EXPECT_EQ(kHandles, 391);   // one handle per 32 bytes of the heap, plus one
   std::vector<GUI_HMEM> v;
   for (int i = 0; i < kHandles; i++) {
     GUI_HMEM h = GUI_ALLOC_Alloc(4);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -327,12 +328,15 @@ TEST_F(WmTest, InvalidationMergesAndTheExecPassPaintsInListOrder) {
   EXPECT_EQ(WM_Exec(), 0);
 }
 
-// Hidden windows draw nothing, from a callback or from outside; a shown child of a hidden parent
-// ends hidden.
+// Hidden windows draw nothing, from a callback or from outside; a child created shown under a
+// hidden parent ends hidden, and one shown there later draws nothing while the parent is hidden.
 TEST_F(WmTest, HiddenWindowsDrawNothing) {
   WM_HWIN hidden = makeWin(10, 10, 30, 20, 0, WM_CF_HIDE, 9);
   WM_HWIN child = makeWin(0, 0, 10, 10, hidden, WM_CF_SHOW, 9);
   EXPECT_FALSE(WM_H2P(child)->Status & WM_SF_ISVIS);
+  WM_HWIN shown = makeWin(15, 5, 10, 10, hidden, WM_CF_HIDE, 9);
+  WM_ShowWindow(shown);
+  EXPECT_TRUE(WM_H2P(shown)->Status & WM_SF_ISVIS);
   WM_InvalidateWindow(hidden);
   struct Case {
     const char *name;
@@ -342,7 +346,9 @@ TEST_F(WmTest, HiddenWindowsDrawNothing) {
       {"paint pass", [] { WM_Exec(); }},
       {"WM_Paint", [&] { WM_Paint(hidden); }},
       {"WM_Paint of the child", [&] { WM_Paint(child); }},
+      {"WM_Paint of the child shown under the hidden parent", [&] { WM_Paint(shown); }},
       {"outside a callback", [&] { WM_SelectWindow(hidden); GUI_SetBkColorIndex(9); GUI_Clear(); }},
+      {"outside a callback, the shown child", [&] { WM_SelectWindow(shown); GUI_SetBkColorIndex(9); GUI_Clear(); }},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -351,10 +357,27 @@ TEST_F(WmTest, HiddenWindowsDrawNothing) {
     EXPECT_EQ(region(10, 10, 30, 20), region(100, 100, 30, 20));   // still the cleared screen
     EXPECT_EQ(LCD_L0_GetPixelIndex(10, 10), 0u);
   }
-  WM_ShowWindow(hidden);   // the child keeps its own flag
+  WM_ShowWindow(hidden);   // the children keep their own flags
   WM_Exec();
   EXPECT_EQ(LCD_L0_GetPixelIndex(39, 29), 9u);
   EXPECT_FALSE(WM_H2P(child)->Status & WM_SF_ISVIS);
+  GUI_SetColorIndex(0);
+  LCD_SetClipRectMax();
+  LCD_FillRect(0, 0, 319, 239);   // below the window manager: the whole screen
+  WM_Paint(shown);   // with the parent shown, the child draws
+  EXPECT_EQ(region(24, 14, 12, 12), picture({
+      "............",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      ".9999999999.",
+      "............"}));
 }
 
 // After deletion the handle may name a block of another kind; nothing may read or write it as a
@@ -662,4 +685,96 @@ TEST_F(WmTest, AnIterationDeliversAtMost201Rectangles) {
       "5.5.5.5",
       "5555555",
       "5.5...."}));   // 198 and 200 would be rectangles 202 and 203
+}
+
+// Flags set with WM_SetCreateFlags join every creation's style; WM_CF_ACTIVATE makes the new
+// window the active one (already during WM_CREATE), any other creation leaves the active window
+// alone. The sibling helpers walk the bottom-to-top list of one parent.
+TEST_F(WmTest, CreateFlagsActivationAndSiblings) {
+  static WM_HWIN activeAtCreate;
+  auto cbCreate = [](WM_MESSAGE *pMsg) {
+    if (pMsg->MsgId == WM_CREATE) activeAtCreate = WM_GetActiveWindow();
+  };
+  WM_HWIN p = makeWin(0, 0, 100, 100, 0, WM_CF_SHOW, 1);
+  WM_SelectWindow(p);
+  struct Case {
+    const char *name;
+    U16 createFlags, style;
+    bool active, visible, memdev;
+  };
+  const Case cases[] = {
+      {"plain", 0, WM_CF_SHOW, false, true, false},
+      {"activate", 0, WM_CF_SHOW | WM_CF_ACTIVATE, true, true, false},
+      {"activate from the create flags", WM_CF_ACTIVATE, WM_CF_HIDE, true, false, false},
+      {"show and memdev from the create flags", WM_CF_SHOW | WM_CF_MEMDEV, WM_CF_HIDE, false, true, true},
+  };
+  std::vector<WM_HWIN> made;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    WM_SelectWindow(p);
+    EXPECT_EQ(WM_SetCreateFlags(c.createFlags), 0);
+    activeAtCreate = 0;
+    WM_HWIN h = WM_CreateWindowAsChild(1, 1, 5, 5, p, c.style, cbCreate, 0);
+    EXPECT_EQ(WM_SetCreateFlags(0), c.createFlags);
+    ASSERT_NE(h, 0);
+    made.push_back(h);
+    EXPECT_EQ(WM_GetActiveWindow(), c.active ? h : p);
+    EXPECT_EQ(activeAtCreate, c.active ? h : p);
+    EXPECT_EQ((WM_H2P(h)->Status & WM_SF_ISVIS) != 0, c.visible);
+    EXPECT_EQ((WM_H2P(h)->Status & WM_SF_MEMDEV) != 0, c.memdev);
+  }
+  EXPECT_EQ(children(p), made);
+  for (size_t i = 0; i < made.size(); i++) {
+    EXPECT_EQ(WM__GetFirstSibling(made[i]), made[0]);
+    EXPECT_EQ(WM__GetLastSibling(made[i]), made.back());
+    EXPECT_EQ(WM__GetPrevSibling(made[i]), i ? made[i - 1] : 0);
+  }
+  EXPECT_EQ(WM__GetFirstSibling(WM__FirstWin), 0);   // the desktop has no parent
+  EXPECT_EQ(WM_SetCallback(made[0], _cbFill), (WM_CALLBACK *)cbCreate);
+  EXPECT_EQ(WM_SetCallback(made[0], nullptr), &_cbFill);
+}
+
+// Seeded random trees of opaque windows (nested, reaching beyond their parents, some hidden,
+// some stay-on-top), changed by deletion, hiding, showing and invalidation: after every
+// WM_Exec the screen must show exactly what drawing the tree bottom to top shows.
+TEST_F(WmTest, RandomTreesPaintAsTheModel) {
+  std::mt19937 rng(31122026);
+  auto pick = [&](int lo, int hi) { return lo + (int)(rng() % (unsigned)(hi - lo + 1)); };
+  WM_SetDesktopColor(GUI_GRAY);
+  const int grey = GUI_Color2Index(GUI_GRAY);
+  auto colour = [&](WM_HWIN h) { return h == WM__FirstWin ? grey : colourOf(h); };
+  for (int round = 0; round < 25; round++) {
+    SCOPED_TRACE(round);
+    std::vector<WM_HWIN> wins;
+    for (int i = 0; i < 10; i++) {
+      WM_HWIN hParent = wins.empty() || pick(0, 2) == 0 ? 0 : wins[(size_t)pick(0, (int)wins.size() - 1)];
+      U16 style = (U16)((pick(0, 4) ? WM_CF_SHOW : WM_CF_HIDE) | (pick(0, 4) ? 0 : WM_CF_STAYONTOP));
+      int c = 1 + (i % 14);
+      WM_HWIN h = makeWin(pick(-10, 90), pick(-10, 70), pick(1, 60), pick(1, 50), hParent, style,
+                          c >= grey ? c + 1 : c);
+      ASSERT_NE(h, 0);
+      wins.push_back(h);
+    }
+    for (int step = 0; step < 6; step++) {
+      WM_Exec();   // hiding a hidden window leaves nothing to do
+      EXPECT_EQ(WM__NumInvalidWindows, 0);
+      expectScreen(Model::of(WM__FirstWin), colour);
+      std::vector<WM_HWIN> live;
+      for (WM_HWIN h : wins)
+        if (WM_IsWindow(h)) live.push_back(h);
+      if (live.empty()) break;
+      WM_HWIN h = live[(size_t)pick(0, (int)live.size() - 1)];
+      switch (pick(0, 3)) {
+      case 0: WM_DeleteWindow(h); break;
+      case 1: WM_HideWindow(h); break;
+      case 2: WM_ShowWindow(h); WM_InvalidateWindow(h); break;
+      default: {
+        GUI_RECT r = {(I16)pick(-5, 30), (I16)pick(-5, 30), (I16)pick(0, 60), (I16)pick(0, 60)};
+        WM_InvalidateRect(h, &r);
+        WM_InvalidateWindow(WM__FirstWin);
+      }
+      }
+    }
+    for (WM_HWIN h : wins) WM_DeleteWindow(h);
+  }
 }

@@ -10,7 +10,8 @@
 #define GUI_SUPPORT_UNICODE       1
 
 #define GUI_ALLOC_SIZE            12500 /* bytes of the handle heap */
-#define GUI_MAXBLOCKS             392   /* entries of the heap's block table */
+#define GUI_MAXBLOCKS             (2 + GUI_ALLOC_SIZE / 32)   /* 392 entries of the block table:
+                                  the anchor and one handle per 32 bytes */
 
 #define GUI_DEFAULT_FONT          &GUI_Font6x8
 #define GUI_DEFAULT_COLOR         GUI_WHITE

@@ -136,7 +136,7 @@ int WM__GetOrgY(void) {
   return h > 0 ? WM_H2P(h)->Rect.y0 : 0;
 }
 
-// Hidden windows draw nothing, inside callbacks too.
+// Hidden windows, and windows under a hidden ancestor, draw nothing, inside callbacks too.
 int WM__InitIVRSearch(const GUI_RECT *pMaxRect) {
   if (!WM_IsActive) {
     return 1;
@@ -163,10 +163,15 @@ int WM__InitIVRSearch(const GUI_RECT *pMaxRect) {
     WM__Client2Screen(pAWin, &rUser);
     GUI__IntersectRect(&r, &rUser);
   }
+  // A window shows only inside its ancestors, and not at all while one of them is hidden: a
+  // child keeps its own flag, so it can be marked visible under a hidden parent.
+  bool AncestorsShown = true;
   for (WM_HWIN h = pAWin->hParent; h; h = WM_H2P(h)->hParent) {
-    GUI__IntersectRect(&r, &WM_H2P(h)->Rect);
+    const WM_Obj *p = WM_H2P(h);
+    GUI__IntersectRect(&r, &p->Rect);
+    AncestorsShown = AncestorsShown && (p->Status & WM_SF_ISVIS);
   }
-  if (!WM__RectIsNZ(&r)) {
+  if (!AncestorsShown || !WM__RectIsNZ(&r)) {
     ClipContext.EntranceCnt--;
     return 0;
   }
