@@ -176,6 +176,30 @@ TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
   EXPECT_EQ(indexAt(ellipses, 100, 40), 15 - blue);
   EXPECT_EQ(indexAt(ellipses, 300, 200), blue);
 
+  // The nested triangles and the rings are XOR too: white over blue shows wherever a pixel was
+  // drawn an odd number of times as the inverted blue, never as white. Each ring alone covers
+  // the points of the axes at its radius.
+  for (int shot : {12, 13}) {
+    const imgconv::Image &image = run.Shots[(size_t)shot];
+    int inverted = 0;
+    for (int y = 0; y < image.height; y++) {
+      for (int x = 0; x < image.width; x++) {
+        const int index = indexAt(image, x, y);
+        ASSERT_TRUE(index == blue || index == 15 - blue) << screens[(size_t)shot].Name << " at " << x << "," << y;
+        inverted += index == 15 - blue;
+      }
+    }
+    EXPECT_GT(inverted, 0) << screens[(size_t)shot].Name;
+  }
+  const imgconv::Image &rings = run.Shots[13];
+  for (int r = 9; r <= 50; r++) {
+    const int want = r >= 10 && r <= 49 ? 15 - blue : blue;
+    EXPECT_EQ(indexAt(rings, 100 + r, 100), want) << "radius " << r;
+    EXPECT_EQ(indexAt(rings, 100 - r, 100), want) << "radius " << r;
+    EXPECT_EQ(indexAt(rings, 100, 100 + r), want) << "radius " << r;
+    EXPECT_EQ(indexAt(rings, 100, 100 - r), want) << "radius " << r;
+  }
+
   // XOR ends with the dialog heading's GUI_SetDefault: the next round's logo is drawn in normal
   // mode on black, exactly as the first.
   EXPECT_TRUE(samePixels(run.Shots.back(), run.Shots[0])) << "the second round's logo differs from the first";
