@@ -23,6 +23,57 @@ double angleOf(int x, int y, int x0, int y0) {
   return a < 0 ? a + 360 : a;
 }
 
+// The rows of an arc by their definition, one quadrant at a time with nothing merged: the ring
+// between the inner and outer radius r -+ (Pen + 1.5) / 2, cut by the radial lines at the two
+// local angles 0 <= a0 <= a1 <= 90; rows i count away from the centre, mirrored by xm and ym.
+void quadrantByDefinition(Screen &s, int x0, int y0, int r, int Pen, int a0, int a1, int xm, int ym) {
+  float ri = (float)(r - (Pen + 1.5) / 2), ro = (float)(r + (Pen + 1.5) / 2);
+  float p0 = (float)a0 * 3.1415926f / 180.0f, p1 = (float)a1 * 3.1415926f / 180.0f;
+  float s0 = (float)std::sin(p0), c0 = (float)std::cos(p0), s1 = (float)std::sin(p1), c1 = (float)std::cos(p1);
+  const unsigned long long Ri = (unsigned long long)(ri * ri), Ro = (unsigned long long)(ro * ro);
+  // The largest x, not smaller than the previous row's, with x^2 < R - i^2; 0 outside the circle.
+  auto Extent = [](unsigned long long R, long long i, long long &x) {
+    unsigned long long ii = (unsigned long long)(i * i);
+    if (ii >= R) {
+      x = 0;
+      return;
+    }
+    while ((unsigned long long)((x + 1) * (x + 1)) < R - ii) x++;
+  };
+  auto Radial = [](long long i, float xA, float yA, float xB, float yB) {
+    return yA == yB ? (long long)yA : (long long)(xA + ((float)i - yA) * (xB - xA) / (yB - yA));
+  };
+  long long xi = 0, xo = 0;
+  for (long long i = (long long)std::floor(ro * s1); i >= (long long)std::ceil(ri * s0); i--) {
+    Extent(Ri, i, xi);
+    Extent(Ro, i, xo);
+    long long Right = (float)i < ro * s0 ? Radial(i, ri * c0, ri * s0, ro * c0, ro * s0) : xo;
+    long long Left = (float)i > ri * s1 ? Radial(i, ri * c1, ri * s1, ro * c1, ro * s1) : xi;
+    long long y = y0 + i * ym, xa = xm > 0 ? x0 + Left : x0 - Right, xb = xm > 0 ? x0 + Right : x0 - Left;
+    for (long long x = std::max(xa, 0LL); y >= 0 && y < kH && x <= std::min(xb, kW - 1LL); x++) s[y * kW + x] = 15;
+  }
+}
+
+// Start and end angles brought to the first turn, then the quadrants counter-clockwise from
+// east for as long as the range lasts.
+Screen arcByDefinition(int x0, int y0, int r, int Pen, int a0, int a1) {
+  Screen s(kW * kH, 0);
+  a0 += 360;
+  a1 += 360;
+  for (; a0 >= 360; a0 -= 360) a1 -= 360;
+  while (a1 > 0) {
+    for (int q = 0; q < 4 && a1 > 0; q++, a0 -= 90, a1 -= 90) {
+      if (a0 >= 90) continue;
+      int From = std::max(a0, 0), To = std::min(a1, 90);
+      if (q == 0) quadrantByDefinition(s, x0, y0, r, Pen, From, To, 1, -1);
+      if (q == 1) quadrantByDefinition(s, x0, y0, r, Pen, 90 - To, 90 - From, -1, -1);
+      if (q == 2) quadrantByDefinition(s, x0, y0, r, Pen, From, To, -1, 1);
+      if (q == 3) quadrantByDefinition(s, x0, y0, r, Pen, 90 - To, 90 - From, 1, 1);
+    }
+  }
+  return s;
+}
+
 }  // namespace
 
 TEST_F(CircleTest, SmallCirclesAndEllipses) {
@@ -194,6 +245,24 @@ TEST_F(CircleTest, PiesAreFilledSectorsOfAnyRadius) {
   // Radius 600 from the lower left corner: the quarter disc covers the whole screen, which a
   // pen width cut to 8 bits (88) would turn into a thin ring.
   EXPECT_EQ(count(drawn([] { GUI_DrawPie(0, 239, 600, 0, 90); })), kW * kH);
+}
+
+TEST_F(CircleTest, ArcsAndPiesAreTheRowsOfTheirQuadrantRings) {
+  // Seeded arcs of every pen and angle range (also more than a turn, from negative angles and
+  // crossing the screen's edges), and pies, which are rings of radius r / 2 and width r.
+  Prng r(23);
+  for (int n = 0; n < 300; n++) {
+    int x0 = r.range(-40, 360), y0 = r.range(-40, 280), Radius = r.range(0, 160), Pen = r.range(1, 40);
+    int a0 = r.range(-400, 400), a1 = a0 + r.range(0, 800);
+    bool Pie = n % 3 == 0;
+    GUI_SetPenSize((U8)Pen);
+    Screen Drawn = drawn([&] {
+      if (Pie) GUI_DrawPie(x0, y0, Radius, a0, a1); else GUI_DrawArc(x0, y0, Radius, Radius, a0, a1);
+    });
+    Screen Expect = Pie ? arcByDefinition(x0, y0, Radius / 2, Radius, a0, a1) : arcByDefinition(x0, y0, Radius, Pen, a0, a1);
+    ASSERT_EQ(diff(Drawn, Expect), "") << (Pie ? "pie " : "arc ") << x0 << "," << y0 << " r " << Radius << " pen "
+                                       << Pen << " " << a0 << ".." << a1;
+  }
 }
 
 TEST_F(CircleTest, ArcsAreClippedRowByRow) {

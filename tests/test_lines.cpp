@@ -342,20 +342,21 @@ TEST_F(LinesTest, PolygonTransformations) {
   }
 }
 
-TEST_F(LinesTest, AFlatWideLineIsTheFilledBandOfItsPerpendicularOffsets) {
+TEST_F(LinesTest, AWideLineIsTheFilledBandOfItsPerpendicularOffsetsAndItsRoundEnds) {
   // The band by its definition: offset r = PenSize - 1 along the angle + 90 degrees, rounded,
-  // split into the parts p and n, filled as a quadrilateral.
+  // split into the parts p and n, filled as a quadrilateral; a round pen adds a filled circle
+  // of radius (PenSize - 1) / 2 at each end.
   auto Round1024 = [](int v) { return v >= 0 ? (v + 512) >> 10 : -((512 - v) >> 10); };
   auto Split = [](int d, int &p, int &n) {
     p = d > 0 ? (d + 1) / 2 : d / 2;
     n = d > 0 ? d / 2 : (d - 1) / 2;
   };
   Prng r(17);
-  GUI_SetPenShape(GUI_PS_FLAT);
-  for (int k = 0; k < 100; k++) {
+  for (int k = 0; k < 200; k++) {
+    int Shape = k % 2 ? GUI_PS_ROUND : GUI_PS_FLAT;
     int Pen = r.range(2, 30);
     int x0 = r.range(-20, 340), y0 = r.range(-20, 260), x1 = r.range(-20, 340), y1 = r.range(-20, 260);
-    if (k >= 80) {   // short ones, where the band is wider than long
+    if (k >= 160) {   // short ones, where the band is wider than long
       x1 = x0 + r.range(-3, 3);
       y1 = y0 + r.range(-3, 3);
       if (x1 == x0 && y1 == y0) x1++;   // a wide line of no length draws nothing
@@ -368,10 +369,17 @@ TEST_F(LinesTest, AFlatWideLineIsTheFilledBandOfItsPerpendicularOffsets) {
                                {(I16)(x0 - nx), (I16)(y0 - ny)},
                                {(I16)(x1 - nx), (I16)(y1 - ny)},
                                {(I16)(x1 + px), (I16)(y1 + py)}};
-    Screen Band = drawn([&] { GL_FillPolygon(Quad, 4, 0, 0); });
+    Screen Expect = drawn([&] {
+      GL_FillPolygon(Quad, 4, 0, 0);
+      if (Shape == GUI_PS_ROUND) {
+        GL_FillCircle(x0, y0, (Pen - 1) / 2);
+        GL_FillCircle(x1, y1, (Pen - 1) / 2);
+      }
+    });
     GUI_SetPenSize((U8)Pen);
-    EXPECT_EQ(diff(drawn([&] { GUI_DrawLine(x0, y0, x1, y1); }), Band), "")
-        << x0 << "," << y0 << " -> " << x1 << "," << y1 << " pen " << Pen;
+    GUI_SetPenShape((U8)Shape);
+    EXPECT_EQ(diff(drawn([&] { GUI_DrawLine(x0, y0, x1, y1); }), Expect), "")
+        << x0 << "," << y0 << " -> " << x1 << "," << y1 << " pen " << Pen << " shape " << Shape;
     GUI_SetPenSize(1);
   }
 }

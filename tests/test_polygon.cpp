@@ -74,6 +74,12 @@ TEST_F(PolygonTest, EdgeCasesOfTheFiller) {
   GUI_FillPolygon(Points{{0, 0}, {10, 10}, {10, 0}, {0, 10}}.data(), 4, 30, 30);   // even-odd
   EXPECT_EQ(region(29, 32, 13, 1), ".###.....###.");
   EXPECT_EQ(region(29, 35, 13, 1), ".###########.");
+  // A thin spike: where both edges cross a row on the same pixel, that pixel is the pair's run,
+  // so the spike reaches its tip without a gap.
+  GUI_Clear();
+  GUI_FillPolygon(Points{{0, 0}, {2, 0}, {1, 10}}.data(), 3, 30, 30);
+  EXPECT_EQ(region(29, 33, 5, 9), picture({".###.", ".###.", "..##.", "..#..", "..#..", "..#..", "..#..", "..#..",
+                                           "....."}));
   // Fewer than three points: a dot, a segment, nothing.
   GUI_Clear();
   GUI_FillPolygon(Points{{5, 5}}.data(), 1, 0, 0);
