@@ -196,6 +196,7 @@ TEST_F(CircleTest, ArcsSplitIntoQuadrants) {
   expectUnionOf(arc(-30, 30), {arc(330, 360), arc(0, 30)}, "-30..30");
   EXPECT_EQ(diff(arc(0, 900), arc(0, 360)), "") << "more than a turn";
   EXPECT_EQ(count(arc(90, 45)), 0);
+  EXPECT_EQ(count(drawn([] { GUI_DrawPie(160, 120, 80, 10, 5); })), 0) << "ending before its start in one quadrant";
   EXPECT_EQ(count(arc(-800, -700)), 0);
 
   struct Case {
