@@ -778,3 +778,30 @@ TEST_F(WmTest, RandomTreesPaintAsTheModel) {
     for (WM_HWIN h : wins) WM_DeleteWindow(h);
   }
 }
+
+// The desktop clears to its colour when painted, and paints nothing for the invalid colour;
+// setting the colour returns the previous one and invalidates the desktop.
+TEST_F(WmTest, DesktopPaintsItsColourOrNothing) {
+  struct Case {
+    GUI_COLOR colour;
+    int expect;   // index of every pixel after the repaint, -1: the pattern is left
+  };
+  const Case cases[] = {{GUI_GRAY, GUI_Color2Index(GUI_GRAY)}, {GUI_INVALID_COLOR, -1}, {GUI_WHITE, 15}};
+  GUI_COLOR prev = GUI_INVALID_COLOR;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.expect);
+    for (int x = 0; x < 320; x++) {
+      GUI_SetColorIndex(x % 16);
+      LCD_DrawVLine(x, 0, 239);
+    }
+    EXPECT_EQ(WM_SetDesktopColor(c.colour), prev);
+    prev = c.colour;
+    EXPECT_TRUE(WM_H2P(WM__FirstWin)->Status & WM_SF_INVALID);
+    EXPECT_EQ(WM_Exec(), 1);
+    int wrong = 0;
+    for (int y = 0; y < 240; y += 7)
+      for (int x = 0; x < 320; x++)
+        wrong += (int)LCD_L0_GetPixelIndex(x, y) != (c.expect < 0 ? x % 16 : c.expect);
+    EXPECT_EQ(wrong, 0);
+  }
+}
