@@ -57,6 +57,3 @@ endif()
 # library, so that Main is linked even though only the reset path in orvane_sim calls it.
 add_library(orvane_selftest OBJECT ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
 target_link_libraries(orvane_selftest PUBLIC orvane_gui)
-# ... and the self-test as a simulator program: the window, or headless with the runner's options.
-add_executable(orvane_board_selftest ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
-target_link_libraries(orvane_board_selftest PRIVATE orvane_runner)

@@ -15,7 +15,8 @@ extern "C" const int Board_TimedBuild = 1;
 namespace {
 
 // The touch-screen build waits for any board key (it does not wait for the key's release, so
-// a held key runs through several screens); the timed build waits five seconds.
+// a held key runs through several screens); the timed build waits 50,000 delay units, 3.125 s
+// at its 64 MHz clock.
 void _Wait() {
 #if DEMO_TIMED
   Delay(50000);

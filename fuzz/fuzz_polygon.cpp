@@ -7,8 +7,7 @@
 // Besides memory and undefined-behaviour errors it checks the filler's invariant: in XOR mode
 // the polygon and the same polygon from another start, in the other direction, cancel exactly,
 // and so do the polygon and the polygon with every vertex doubled.
-// A longer run than the test command's, from the fuzz build directory:
-//   ./fuzz_polygon -max_total_time=3600 -max_len=267 corpus_work <source>/fuzz/corpus/fuzz_polygon
+// A longer run than the test command's: scripts/fuzz polygon 3600
 #include "GUI_Protected.h"
 
 #include <cstdint>

@@ -111,7 +111,15 @@ TEST_F(BoardTest, SerialRateIs115200AtEveryClock) {
   for (const Case &c : Cases) {
     ChangePllValue(c.mdiv, c.pdiv, c.sdiv);
     Uart_Init(0, 115200);
-    EXPECT_EQ(rUBRDIV0, (U32)c.expectDiv);
+    // Both ports alike: no FIFO or modem control, 8N1, polling or interrupt with error interrupt.
+    const RegisterValue Expect[] = {
+        {REG(rUFCON0), 0}, {REG(rUMCON0), 0}, {REG(rULCON0), 3}, {REG(rUCON0), 0x245},
+        {REG(rUBRDIV0), (U32)c.expectDiv}, {REG(rUFCON1), 0}, {REG(rUMCON1), 0}, {REG(rULCON1), 3},
+        {REG(rUCON1), 0x245}, {REG(rUBRDIV1), (U32)c.expectDiv},
+    };
+    for (const RegisterValue &r : Expect) {
+      EXPECT_EQ(r.reg(), r.value) << r.name << " at mdiv " << c.mdiv;
+    }
     WrUTXH0('u');
     const uint64_t t0 = sim::nowNs();
     Uart_TxEmpty(0);

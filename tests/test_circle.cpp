@@ -1,6 +1,7 @@
 // Circles, ellipses, arcs and pies.
 #include "Gfx2dTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace gfx;
@@ -43,8 +44,9 @@ TEST_F(CircleTest, SmallCirclesAndEllipses) {
   for (const Case &c : Cases) {
     GUI_Clear();
     c.Draw();
-    EXPECT_EQ(region(18, 18, 5, 5), c.Expect) << c.What;
-    EXPECT_EQ(count(snapshot()), count(drawn(c.Draw))) << c.What << ": nothing outside the 5 x 5";
+    std::string Near = region(18, 18, 5, 5);
+    EXPECT_EQ(Near, c.Expect) << c.What;
+    EXPECT_EQ(count(snapshot()), (int)std::count(Near.begin(), Near.end(), '#')) << c.What << ": nothing outside the 5 x 5";
   }
 }
 

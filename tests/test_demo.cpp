@@ -127,8 +127,11 @@ std::string touchPresses(int n) {
 
 TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
   const auto &screens = timedScreens();
-  DemoRun run = runDemo(ORVANE_TIMEDEMO, "timed", screens, screens.back().Time + 0.5);
-  ASSERT_EQ(run.Shots.size(), screens.size());
+  // One more snapshot: the logo of the second round, after the dialog heading's reset.
+  std::vector<Screen> shots = screens;
+  shots.push_back({"logo again", screens.back().Time + kTimedScreenSeconds});
+  DemoRun run = runDemo(ORVANE_TIMEDEMO, "timed", shots, shots.back().Time + 0.5);
+  ASSERT_EQ(run.Shots.size(), shots.size());
   EXPECT_EQ(run.Serial.rfind("\r\n orvane demo", 0), 0u) << run.Serial;
   for (size_t i = 1; i < screens.size(); i++) {
     EXPECT_FALSE(samePixels(run.Shots[i], run.Shots[i - 1])) << "screen " << screens[i].Name << " did not come";
@@ -172,6 +175,10 @@ TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
   EXPECT_EQ(indexAt(ellipses, 100, 100), blue);
   EXPECT_EQ(indexAt(ellipses, 100, 40), 15 - blue);
   EXPECT_EQ(indexAt(ellipses, 300, 200), blue);
+
+  // XOR ends with the dialog heading's GUI_SetDefault: the next round's logo is drawn in normal
+  // mode on black, exactly as the first.
+  EXPECT_TRUE(samePixels(run.Shots.back(), run.Shots[0])) << "the second round's logo differs from the first";
 }
 
 TEST(DemoTest, TouchBuildAdvancesOneScreenPerKeyPress) {

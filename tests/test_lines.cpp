@@ -352,9 +352,14 @@ TEST_F(LinesTest, AFlatWideLineIsTheFilledBandOfItsPerpendicularOffsets) {
   };
   Prng r(17);
   GUI_SetPenShape(GUI_PS_FLAT);
-  for (int k = 0; k < 80; k++) {
+  for (int k = 0; k < 100; k++) {
     int Pen = r.range(2, 30);
     int x0 = r.range(-20, 340), y0 = r.range(-20, 260), x1 = r.range(-20, 340), y1 = r.range(-20, 260);
+    if (k >= 80) {   // short ones, where the band is wider than long
+      x1 = x0 + r.range(-3, 3);
+      y1 = y0 + r.range(-3, 3);
+      if (x1 == x0 && y1 == y0) x1++;   // a wide line of no length draws nothing
+    }
     int Angle = GUI__atan2(x0 - x1, y0 - y1) + 1024;
     int px, nx, py, ny;
     Split(Round1024((Pen - 1) * GUI_cos(Angle)), px, nx);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -160,4 +161,34 @@ TEST(RunnerHeadless, WrongInputStopsTheRunWithAMessage) {
     for (std::string line; std::getline(in, line);) found = found || line == c.message;
     EXPECT_TRUE(found) << c.args << "\nstderr:\n" << err;
   }
+}
+
+// A display that is named but cannot be reached gives no window: SDL's fallback drivers show
+// nothing, so the run says so and goes on headless, where its options still hold.
+TEST(RunnerHeadless, DisplayThatCannotBeOpenedRunsHeadless) {
+  const fs::path dir = workDir();
+  const char *names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "ASAN_OPTIONS"};
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (const char *name : names) {
+    if (const char *v = std::getenv(name)) saved.emplace_back(name, v);
+  }
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::unsetenv("SDL_VIDEODRIVER");
+  ::setenv("DISPLAY", ":4093", 1);   // no server listens there
+  // SDL's start-up leaves a buffer of the system's message-bus library behind, which the
+  // sanitizer build's leak check would count against the program.
+  const char *asan = std::getenv("ASAN_OPTIONS");
+  ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
+  std::string err;
+  const int status = runProgram(dir, "--until 0.3 --serial serial.txt --snap 0.3:end.png", err);
+  for (const char *name : names) ::unsetenv(name);
+  for (const auto &[name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+  EXPECT_EQ(status, 0) << err;
+  std::istringstream in(err);
+  bool said = false;
+  for (std::string line; std::getline(in, line);) said = said || line.rfind("scripted_program: running headless: ", 0) == 0;
+  EXPECT_TRUE(said) << "stderr:\n" << err;
+  EXPECT_EQ(readFile(dir / "serial.txt").rfind("scripted program", 0), 0u);
+  int w = 0, h = 0;
+  EXPECT_EQ(readGreyPng(dir / "end.png", w, h).size(), 320u * 240u);
 }

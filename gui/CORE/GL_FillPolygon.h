@@ -165,18 +165,20 @@ class PolygonRow {
 };
 
 // The same rows for polygons of up to kBufferedEdges edges, faster: the crossings of a row are
-// collected and sorted once, the spans of the three sets merged, in a few hundred bytes of stack.
+// collected and sorted once, the spans of the three sets merged, in under 500 bytes of stack.
 constexpr int kBufferedEdges = 24;
 
 template <class Point, class Sink>
 void BufferedRow(const Point *p, int n, int y, int lo, int hi, Sink &&Run) {
   int aCross[kBufferedEdges];
-  XSpan aSpan[kBufferedEdges / 2 + 2 * kBufferedEdges];
+  XSpan aSpan[2 * kBufferedEdges];   // crossing pairs, horizontal edges and local bottoms
   int nCross = 0, nSpan = 0;
   for (int j = 0; j < n; j++) {
     const Point &a = p[j];
     const Point &b = p[j + 1 < n ? j + 1 : 0];
-    if (a.y == y) aSpan[nSpan++] = {a.x, a.x};   // the vertex
+    // Of the vertices only local bottoms need a span of their own: the crossings or a
+    // horizontal edge hold every other one.
+    if (a.y == y && p[j ? j - 1 : n - 1].y < y && b.y < y) aSpan[nSpan++] = {a.x, a.x};
     if (a.y == b.y) {
       if (a.y == y) aSpan[nSpan++] = a.x < b.x ? XSpan{a.x, b.x} : XSpan{b.x, a.x};
       continue;

@@ -160,7 +160,7 @@ void _SplitOffset(int d, int &p, int &n) {
   }
 }
 
-Ortho _CalcOrto(int dx, int dy, int PenSize) {
+Ortho CalcOrto(int dx, int dy, int PenSize) {
   int Angle = GUI__atan2(dx, dy) + 1024;
   int r = PenSize - 1;
   Ortho o;
@@ -180,7 +180,7 @@ void _DrawLineWide(int x0, int y0, int x1, int y1) {
   x1 = Hold(x1);
   y1 = Hold(y1);
   int PenSize = GUI_Context.PenSize;
-  Ortho o = _CalcOrto(x0 - x1, y0 - y1, PenSize);
+  Ortho o = CalcOrto(x0 - x1, y0 - y1, PenSize);
   int ex = x1 - x0, ey = y1 - y0;   // the band relative to the first end point
   const gl::Point32 aQuad[4] = {
       {o.px, o.py}, {-o.nx, -o.ny}, {ex - o.nx, ey - o.ny}, {ex + o.px, ey + o.py}};
@@ -188,15 +188,15 @@ void _DrawLineWide(int x0, int y0, int x1, int y1) {
   bool HasBand = gl::PolygonBounds(aQuad, 4, x0, y0, lo, hi, qy0, qy1);
   bool Round = GUI_Context.PenShape == GUI_PS_ROUND;
   int R = (PenSize - 1) / 2;
-  int aHalfWidth[128];   // PenSize is 8 bits: R <= 127
-  for (int &w : aHalfWidth) w = -1;
+  I8 aHalfWidth[128];   // PenSize is 8 bits: R <= 127; -1 for a row without pixels
+  for (I8 &w : aHalfWidth) w = -1;
   long long yLo = LLONG_MAX, yHi = LLONG_MIN;
   if (HasBand) {
     yLo = (long long)qy0 + y0;
     yHi = (long long)qy1 + y0;
   }
   if (Round) {
-    gl::CircleRows(R, [&](int dy, int w) { aHalfWidth[dy] = w; });
+    gl::CircleRows(R, [&](int dy, int w) { aHalfWidth[dy] = (I8)(w < 0 ? -1 : w); });
     long long c0 = (y0 < y1 ? y0 : y1) - (long long)R, c1 = (y0 > y1 ? y0 : y1) + (long long)R;
     if (c0 < yLo) yLo = c0;
     if (c1 > yHi) yHi = c1;

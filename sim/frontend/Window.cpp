@@ -16,6 +16,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace sim::frontend {
@@ -246,6 +247,15 @@ std::unique_ptr<Window> Window::open(const std::string &title, int scale, std::s
   SDL_SetMainReady();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     why = std::string("SDL video did not start: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Where the display named cannot be reached, SDL falls back to a driver that shows nothing:
+  // a window there would look like success while nobody sees it. Taken only when asked for.
+  const char *driver = SDL_GetCurrentVideoDriver(), *asked = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+      !(asked && std::strcmp(asked, driver) == 0)) {
+    why = std::string("the display could not be opened (SDL has only its '") + driver + "' driver)";
+    SDL_Quit();
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
