@@ -132,6 +132,42 @@ TEST_F(LinesTest, RandomLinesFollowTheRoundingRuleInBothDirectionsAndDrawEachPix
   }
 }
 
+TEST_F(LinesTest, LinesWrittenStraightIntoTheFrameBufferEqualThoseThroughTheDeviceLayers) {
+  // On the display, solid 1-pixel lines are walked in the frame buffer itself; through any other
+  // device table they pass the clipped layer run by run. Both must give the same pixels, in
+  // both draw modes and under clip rectangles that cut the lines anywhere.
+  Prng r(11);
+  int LayeredCalls = 0, Drawn = 0;
+  for (int n = 0; n < 60; n++) {
+    GUI_RECT Clip = {(I16)r.range(0, 200), (I16)r.range(0, 150), 0, 0};
+    Clip.x1 = (I16)r.range(Clip.x0, 319);
+    Clip.y1 = (I16)r.range(Clip.y0, 239);
+    int x0 = r.range(-100, 420), y0 = r.range(-100, 340), x1 = r.range(-100, 420), y1 = r.range(-100, 340);
+    for (bool Xor : {false, true}) {
+      auto draw = [&] {
+        WM_SetUserClipRect(&Clip);
+        GUI_FillRect(0, 0, 319, 239);   // a background that XOR visibly inverts
+        GUI_SetColorIndex(9);
+        GUI_DrawLine(x0, y0, x1, y1);
+        GUI_DrawLine(x1, y0, x0, y1);
+        GUI_SetColorIndex(15);
+        WM_SetUserClipRect(nullptr);
+      };
+      GUI_SetColorIndex(15);
+      Screen Direct = drawn(draw, Xor);
+      CallCounter Layered;
+      Screen ThroughLayers = drawn(draw, Xor);
+      LayeredCalls += Layered.hlines + Layered.vlines + Layered.pixels;
+      Drawn += Direct != drawn([&] {
+        WM_SetUserClipRect(&Clip);
+        GUI_FillRect(0, 0, 319, 239);
+        WM_SetUserClipRect(nullptr);
+      }, Xor);
+      EXPECT_EQ(diff(Direct, ThroughLayers), "") << x0 << "," << y0 << " -> " << x1 << "," << y1 << (Xor ? " XOR" : "");
+    }
+  }
+}
+
 TEST_F(LinesTest, HorizontalStretchesReachTheDriverAsRuns) {
   CallCounter Calls;
   GUI_DrawLine(0, 50, 299, 50);

@@ -1,6 +1,7 @@
 // Lines: 1-pixel lines with line styles, wide lines with the pen, pen moves and polylines.
 #include "GL_Circle.h"
 #include "GL_FillPolygon.h"
+#include "LCD_Direct.h"
 
 #include <climits>
 
@@ -90,10 +91,39 @@ struct LineRuns {
   }
 };
 
+// The steps a..aEnd of a solid line (minor coordinate m and error term Rem at a, as _StepSolid
+// sets them up) as runs along the major axis.
+template <class Runs>
+struct RunWalk {
+  Runs Run;
+  void operator()(int a, int aEnd, int m, int Rem, int dx, int ady, int Step) const {
+    int RunStart = a;
+    for (; a < aEnd; a++) {
+      Rem += ady;
+      if (Rem >= dx) {   // the next pixel moves on the minor axis: this run ends here
+        Rem -= dx;
+        Run(RunStart, a, m);
+        m += Step;
+        RunStart = a + 1;
+      }
+    }
+    Run(RunStart, aEnd, m);
+  }
+};
+
+// The same steps written pixel by pixel straight into the display's frame buffer.
+template <bool Swapped>
+struct FrameBufferWalk {
+  LCD_Direct::Pen Pen;
+  void operator()(int a, int aEnd, int m, int Rem, int dx, int ady, int Step) const {
+    Pen.Line<Swapped>(a, aEnd, m, Rem, dx, ady, Step);
+  }
+};
+
 // A solid line with every coordinate within +-2^30: the steps whose minor coordinate lies in
 // the clip rectangle are found once, then the line goes out as runs along its major axis.
-template <class Runs>
-void _StepSolid(const Runs &Run, int a0, int m0, int dx, int ady, int Step, long long iStart, long long iEnd,
+template <class Walk>
+void _StepSolid(const Walk &Walker, int a0, int m0, int dx, int ady, int Step, long long iStart, long long iEnd,
                 long long mMin, long long mMax) {
   // q(i) = floor((i * ady + h) / dx) must lie in k..K.
   long long h = dx / 2;
@@ -114,32 +144,28 @@ void _StepSolid(const Runs &Run, int a0, int m0, int dx, int ady, int Step, long
   long long n = iStart * ady + h;
   int Rem = (int)(n % dx);
   int m = (int)(Step > 0 ? m0 + n / dx : m0 - n / dx);
-  int a = (int)(a0 + iStart), aEnd = (int)(a0 + iEnd), RunStart = a;
-  for (; a < aEnd; a++) {
-    Rem += ady;
-    if (Rem >= dx) {   // the next pixel moves on the minor axis: this run ends here
-      Rem -= dx;
-      Run(RunStart, a, m);
-      m += Step;
-      RunStart = a + 1;
-    }
-  }
-  Run(RunStart, aEnd, m);
+  Walker((int)(a0 + iStart), (int)(a0 + iEnd), m, Rem, dx, ady, Step);
 }
 
 template <class... Args>
 void _StepSolidAnyWay(bool Swapped, Args... args) {
   bool Direct = GUI_Context.pLCD_HL == &LCD_HL_APIList;
-  if (Swapped) {
-    if (Direct) {
-      _StepSolid(LineRuns<true, true>(), args...);
+  if (Direct && LCD_Direct::IsAvailable()) {
+    if (Swapped) {
+      _StepSolid(FrameBufferWalk<true>(), args...);
     } else {
-      _StepSolid(LineRuns<true, false>(), args...);
+      _StepSolid(FrameBufferWalk<false>(), args...);
+    }
+  } else if (Swapped) {
+    if (Direct) {
+      _StepSolid(RunWalk<LineRuns<true, true>>(), args...);
+    } else {
+      _StepSolid(RunWalk<LineRuns<true, false>>(), args...);
     }
   } else if (Direct) {
-    _StepSolid(LineRuns<false, true>(), args...);
+    _StepSolid(RunWalk<LineRuns<false, true>>(), args...);
   } else {
-    _StepSolid(LineRuns<false, false>(), args...);
+    _StepSolid(RunWalk<LineRuns<false, false>>(), args...);
   }
 }
 

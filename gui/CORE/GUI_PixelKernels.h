@@ -40,6 +40,9 @@ struct Packed32 {
   // The index repeated into every pixel of a word.
   static constexpr U32 replicate(unsigned Index) { return (Index & kMaxIndex) * (0xFFFFFFFFu / kMaxIndex); }
 
+  // Bits of pixel x in its word.
+  static constexpr U32 pixelMask(int x) { return kMaxIndex << shiftOf(x); }
+
   // Bits of the pixels First..Last (positions within one word).
   static constexpr U32 spanMask(int First, int Last) {
     U32 Head = ~0u >> (First * Bpp);
@@ -75,6 +78,18 @@ struct Packed32 {
   // Inverting every bit of a pixel gives kMaxIndex - index.
   static void xorRun(U32 *pLine, int x0, int x1) {
     forRun(pLine, x0, x1, [](U32 &w, U32 m) { w ^= m; });
+  }
+
+  // Pixel x of n lines from pLine on, Stride words apart.
+  static void fillColumn(U32 *pLine, int x, int n, int Stride, unsigned Index) {
+    const U32 m = pixelMask(x), Value = replicate(Index) & m;
+    U32 *pWord = pLine + x / kPerWord;
+    for (; n > 0; n--, pWord += Stride) *pWord = (*pWord & ~m) | Value;
+  }
+  static void xorColumn(U32 *pLine, int x, int n, int Stride) {
+    const U32 m = pixelMask(x);
+    U32 *pWord = pLine + x / kPerWord;
+    for (; n > 0; n--, pWord += Stride) *pWord ^= m;
   }
 };
 

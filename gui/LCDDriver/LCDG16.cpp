@@ -378,14 +378,10 @@ void LCD_L0_DrawVLine(int x, int y0, int y1) {
   if (y0 < 0) y0 = 0;
   if (y1 > LCD_YSIZE - 1) y1 = LCD_YSIZE - 1;
   if (!frameBuffer16 || (unsigned)x >= LCD_XSIZE || y1 < y0) return;
-  const U32 m = Fb::spanMask(x % Fb::kPerWord, x % Fb::kPerWord);
-  U32 *pWord = _Line(y0) + x / Fb::kPerWord;
-  U32 *const pEnd = pWord + (y1 - y0 + 1) * kWordsPerLine;
   if (_IsXor()) {
-    for (; pWord < pEnd; pWord += kWordsPerLine) *pWord ^= m;
+    Fb::xorColumn(_Line(y0), x, y1 - y0 + 1, kWordsPerLine);
   } else {
-    const U32 Value = Fb::replicate(_Fg()) & m;
-    for (; pWord < pEnd; pWord += kWordsPerLine) *pWord = (*pWord & ~m) | Value;
+    Fb::fillColumn(_Line(y0), x, y1 - y0 + 1, kWordsPerLine, _Fg());
   }
 }
 
