@@ -1,6 +1,6 @@
 // Public bitmap drawing: plain, magnified and from explicit parameters, once per visible
 // rectangle of the active window.
-#include "GUI_Protected.h"
+#include "GL_Box.h"
 
 namespace {
 
@@ -37,11 +37,7 @@ void _DrawMag(const GUI_BITMAP *pBitmap, int x0, int y0, int xMul, int yMul) {
 extern "C" {
 
 void GUI__GetBitmapRect(GUI_RECT *pRect, int x0, int y0, int w, int h) {
-  auto Clamp = [](long long v) { return (I16)(v < -0x8000 ? -0x8000 : v > 0x7FFF ? 0x7FFF : v); };
-  pRect->x0 = Clamp(x0);
-  pRect->y0 = Clamp(y0);
-  pRect->x1 = Clamp((long long)x0 + w - 1);
-  pRect->y1 = Clamp((long long)y0 + h - 1);
+  *pRect = gl::Box(x0, y0, (long long)x0 + w - 1, (long long)y0 + h - 1);
 }
 
 void GL_DrawBitmap(const GUI_BITMAP *pBitmap, int x0, int y0) {

@@ -2,12 +2,6 @@
 // the dotted focus mark.
 #include "GL_Box.h"
 
-namespace {
-
-GUI_RECT _Rect(long long x0, long long y0, long long x1, long long y1) { return gl::Box(x0, y0, x1, y1); }
-
-}  // namespace
-
 extern "C" {
 
 void GL_DrawPoint(int x, int y) {
@@ -21,7 +15,7 @@ void GL_DrawPoint(int x, int y) {
 void GUI_DrawPixel(int x, int y) {
   GUI_LOCK();
   WM_ADDORG(x, y);
-  GUI_RECT r = _Rect(x, y, x, y);
+  GUI_RECT r = gl::Box(x, y, x, y);
   WM_ITERATE_START(&r) {
     GUI_Context.pLCD_HL->pfDrawPixel(x, y);
   } WM_ITERATE_END();
@@ -41,7 +35,7 @@ void GUI_DrawHLine(int y, int x0, int x1) {
   GUI_LOCK();
   WM_ADDORG(x0, y);
   x1 += WM__GetOrgX();
-  GUI_RECT r = _Rect(x0, y, x1, y);
+  GUI_RECT r = gl::Box(x0, y, x1, y);
   WM_ITERATE_START(&r) {
     GUI_Context.pLCD_HL->pfDrawHLine(x0, y, x1);
   } WM_ITERATE_END();
@@ -52,7 +46,7 @@ void GUI_DrawVLine(int x, int y0, int y1) {
   GUI_LOCK();
   WM_ADDORG(x, y0);
   y1 += WM__GetOrgY();
-  GUI_RECT r = _Rect(x, y0, x, y1);
+  GUI_RECT r = gl::Box(x, y0, x, y1);
   WM_ITERATE_START(&r) {
     LCD_DrawVLine(x, y0, y1);
   } WM_ITERATE_END();
@@ -64,7 +58,7 @@ void GUI_DrawRect(int x0, int y0, int x1, int y1) {
   WM_ADDORG(x0, y0);
   WM_ADDORG(x1, y1);
   int d = GUI_Context.PenSize > 1 ? GUI_Context.PenSize - 1 : 0;   // pen 0 draws as pen 1
-  GUI_RECT r = _Rect((long long)x0 - d, (long long)y0 - d, (long long)x1 + d, (long long)y1 + d);
+  GUI_RECT r = gl::Box((long long)x0 - d, (long long)y0 - d, (long long)x1 + d, (long long)y1 + d);
   WM_ITERATE_START(&r) {
     // Four lines, each starting its line style afresh.
     GL_DrawLine(x0, y0, x1, y0);
@@ -83,7 +77,7 @@ void GUI_FillRect(int x0, int y0, int x1, int y1) {
   GUI_LOCK();
   WM_ADDORG(x0, y0);
   WM_ADDORG(x1, y1);
-  GUI_RECT r = _Rect(x0, y0, x1, y1);
+  GUI_RECT r = gl::Box(x0, y0, x1, y1);
   WM_ITERATE_START(&r) {
     LCD_FillRect(x0, y0, x1, y1);
   } WM_ITERATE_END();
@@ -110,7 +104,7 @@ void GUI_DrawFocusRect(const GUI_RECT *pRect, int Dist) {
   int x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
   WM_ADDORG(x0, y0);
   WM_ADDORG(x1, y1);
-  GUI_RECT Search = _Rect(x0, y0, x1, y1);
+  GUI_RECT Search = gl::Box(x0, y0, x1, y1);
   WM_ITERATE_START(&Search) {
     // Every second pixel; LCD_DrawPixel honours XOR, so drawing the mark twice removes it.
     for (int x = x0; x <= x1; x += 2) {
