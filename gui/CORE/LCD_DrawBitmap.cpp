@@ -45,6 +45,7 @@ static void _DrawBitmapMag(int x0, int y0, int xsize, int ysize, int xMul, int y
       if (Trans && Value == 0) {
         continue;
       }
+      // Restored after every block: for 1-bit data pTrans is the colour pair itself.
       U8 PrevIndex = GUI_Context.LCD.aColorIndex8[1];
       GUI_Context.LCD.aColorIndex8[1] = pTrans ? pTrans[Value] : (U8)Value;
       LCD_FillRect(x, y, x + xMul - 1, y + yMul - 1);
