@@ -174,41 +174,49 @@ void _DrawWords2(U32 *pWord, int NumWords, const U8 *p, int SkipBits, const Pair
   }
 }
 
+// Pixels x..x+xsize-1 of a line as the whole words they cover, Whole(pWord, NumWords, Offset),
+// and the partial words at either end, Partial(x, n, Offset); Offset counts the pixels from x
+// to the first one of the piece. Lines too short for a whole word go to Partial at once.
+template <class FPartial, class FWhole>
+void _SplitAtWords(U32 *pLine, int x, int xsize, FPartial Partial, FWhole Whole) {
+  const int Head = (Fb::kPerWord - x % Fb::kPerWord) % Fb::kPerWord;
+  if (xsize - Head < Fb::kPerWord) {
+    Partial(x, xsize, 0);
+    return;
+  }
+  if (Head) Partial(x, Head, 0);
+  const int NumWords = (xsize - Head) / Fb::kPerWord;
+  Whole(pLine + (x + Head) / Fb::kPerWord, NumWords, Head);
+  const int Done = Head + NumWords * Fb::kPerWord;
+  if (Done < xsize) Partial(x + Done, xsize - Done, Done);
+}
+
 // The whole words of a 2-bpp line in one loop; the partial words at either end as any depth.
 void _DrawBitmapLine2(U32 *pLine, int x, int xsize, const U8 *pData, int Diff, const LCD_PIXELINDEX *pTrans,
                       const Pairs2 &Pairs) {
-  const int Head = (Fb::kPerWord - x % Fb::kPerWord) % Fb::kPerWord;
-  if (xsize - Head < Fb::kPerWord) {
-    _DrawBitmapLineFast<2>(pLine, x, xsize, pData, Diff, pTrans);
-    return;
-  }
-  if (Head) _DrawBitmapLineFast<2>(pLine, x, Head, pData, Diff, pTrans);
-  const int NumWords = (xsize - Head) / Fb::kPerWord;
-  const int First = Diff + Head;   // source pixel at the first whole word
-  (_IsTrans() ? _DrawWords2<true> : _DrawWords2<false>)(pLine + (x + Head) / Fb::kPerWord, NumWords,
-                                                        pData + First / 4, (First % 4) * 2, Pairs);
-  const int Done = Head + NumWords * Fb::kPerWord;
-  if (Done < xsize) _DrawBitmapLineFast<2>(pLine, x + Done, xsize - Done, pData, Diff + Done, pTrans);
+  _SplitAtWords(
+      pLine, x, xsize,
+      [=](int xPart, int n, int Offset) { _DrawBitmapLineFast<2>(pLine, xPart, n, pData, Diff + Offset, pTrans); },
+      [=, &Pairs](U32 *pWord, int NumWords, int Offset) {
+        const int First = Diff + Offset;   // source pixel at the first whole word
+        (_IsTrans() ? _DrawWords2<true> : _DrawWords2<false>)(pWord, NumWords, pData + First / 4, (First % 4) * 2,
+                                                              Pairs);
+      });
 }
 
 // The whole words of an 8-bpp line in one loop; the partial words at either end as any depth.
 void _DrawBitmapLine8(U32 *pLine, int x, int xsize, const U8 *pData, const LCD_PIXELINDEX *pTrans) {
-  const int Head = (Fb::kPerWord - x % Fb::kPerWord) % Fb::kPerWord;
-  if (xsize - Head < Fb::kPerWord) {
-    _DrawBitmapLineFast<8>(pLine, x, xsize, pData, 0, pTrans);
-    return;
-  }
-  if (Head) _DrawBitmapLineFast<8>(pLine, x, Head, pData, 0, pTrans);
-  const int NumWords = (xsize - Head) / Fb::kPerWord;
-  U32 *pWord = pLine + (x + Head) / Fb::kPerWord;
-  const U8 *p = pData + Head;
-  if (pTrans) {
-    (_IsTrans() ? _DrawWords8<true, true> : _DrawWords8<true, false>)(pWord, NumWords, p, pTrans);
-  } else {
-    (_IsTrans() ? _DrawWords8<false, true> : _DrawWords8<false, false>)(pWord, NumWords, p, pTrans);
-  }
-  const int Done = Head + NumWords * Fb::kPerWord;
-  if (Done < xsize) _DrawBitmapLineFast<8>(pLine, x + Done, xsize - Done, pData + Done, 0, pTrans);
+  _SplitAtWords(
+      pLine, x, xsize,
+      [=](int xPart, int n, int Offset) { _DrawBitmapLineFast<8>(pLine, xPart, n, pData + Offset, 0, pTrans); },
+      [=](U32 *pWord, int NumWords, int Offset) {
+        const U8 *p = pData + Offset;
+        if (pTrans) {
+          (_IsTrans() ? _DrawWords8<true, true> : _DrawWords8<true, false>)(pWord, NumWords, p, pTrans);
+        } else {
+          (_IsTrans() ? _DrawWords8<false, true> : _DrawWords8<false, false>)(pWord, NumWords, p, pTrans);
+        }
+      });
 }
 
 // Pixels x..x+xsize-1 of one line, all on the panel, one word at a time.
