@@ -426,25 +426,25 @@ void LCD_L0_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, i
     _DrawBitmap1Fast(x, y0, xsize, ysize, BytesPerLine, pData, Diff, pTrans);
     return;
   }
-  void (*pfLine)(U32 *, int, int, const U8 *, int, const LCD_PIXELINDEX *);
   switch (BitsPerPixel) {
     case 2: {
       const Pairs2 Pairs(pTrans);
       for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
         _DrawBitmapLine2(_Line(y0 + Row), x, xsize, pData, Diff, pTrans, Pairs);
       }
-      return;
+      break;
     }
-    case 4: pfLine = _DrawBitmapLineFast<4>; break;
+    case 4:
+      for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
+        _DrawBitmapLineFast<4>(_Line(y0 + Row), x, xsize, pData, Diff, pTrans);
+      }
+      break;
     case 8:
       for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
         _DrawBitmapLine8(_Line(y0 + Row), x, xsize, pData + Diff, pTrans);
       }
-      return;
-    default: return;
-  }
-  for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
-    pfLine(_Line(y0 + Row), x, xsize, pData, Diff, pTrans);
+      break;
+    default: break;
   }
 }
 
@@ -476,9 +476,7 @@ void LCD_Init_Controler(void) {
       return;   // the controller stays unprogrammed: nothing to scan
     }
   }
-  for (int y = 0; y < LCD_YSIZE; y++) {
-    for (int w = 0; w < kWordsPerLine; w++) _Line(y)[w] = 0;
-  }
+  GUI_Kernel::fillWords(frameBuffer16, LCD_YSIZE * kWordsPerLine, 0);
   rDITHMODE = 0x12210;
   rDP1_2 = 0xA5A5;
   rDP4_7 = 0xBA5DA65;
