@@ -44,17 +44,15 @@ void _InvalidateRect(WM_HWIN hWin, const GUI_RECT *pRect) {
   }
 }
 
-// The paint message points at a copy of the invalid rectangle: painting may allocate (memory
-// devices) and move the window's block, which would leave a pointer into it dangling.
-void _SendPaint(WM_HWIN hWin, WM_MESSAGE *pMsg) { WM_SendMessage(hWin, pMsg); }
-
 // Windows created with WM_CF_MEMDEV paint here. Memory devices route this through
 // GUI_MEMDEV_Draw over the invalid rectangle in screen coordinates (0 lines, flags 0), with a
 // drawing function that sends the message once per band; until then they paint directly.
-void _PaintThroughMemdev(WM_HWIN hWin, WM_MESSAGE *pMsg) { _SendPaint(hWin, pMsg); }
+void _PaintThroughMemdev(WM_HWIN hWin, WM_MESSAGE *pMsg) { WM_SendMessage(hWin, pMsg); }
 
 void _Paint1(WM_HWIN hWin) {
   WM_Obj *pWin = WM_H2P(hWin);
+  // The paint message points at a copy of the invalid rectangle: painting may allocate (memory
+  // devices) and move the window's block, which would leave a pointer into it dangling.
   GUI_RECT rInvalid = pWin->InvalidRect;
   bool UseMemdev = (pWin->Status & WM_SF_MEMDEV) != 0;
   WM_MESSAGE Msg = {};
@@ -65,7 +63,7 @@ void _Paint1(WM_HWIN hWin) {
   if (UseMemdev) {
     _PaintThroughMemdev(hWin, &Msg);
   } else {
-    _SendPaint(hWin, &Msg);
+    WM_SendMessage(hWin, &Msg);
   }
 }
 
