@@ -16,6 +16,8 @@ constexpr U32 BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2;
 
 U32 _Read16(const U8 *p) { return (U32)p[0] | (U32)p[1] << 8; }
 U32 _Read32(const U8 *p) { return _Read16(p) | _Read16(p + 2) << 16; }
+// A colour stored blue, green, red (palette entries and 24-bpp pixels alike).
+LCD_COLOR _ReadBGR(const U8 *p) { return (LCD_COLOR)p[2] | (LCD_COLOR)p[1] << 8 | (LCD_COLOR)p[0] << 16; }
 
 struct BmpInfo {
   int XSize, YSize;
@@ -153,8 +155,7 @@ struct IndexTable {
     const U8 Black = (U8)LCD_Color2Index(0);
     for (int i = 0; i < 256; i++) {
       if (i < Info.NumColors) {
-        const U8 *e = Info.pPal + 4 * i;
-        a[i] = (U8)LCD_Color2Index((LCD_COLOR)e[2] | (LCD_COLOR)e[1] << 8 | (LCD_COLOR)e[0] << 16);
+        a[i] = (U8)LCD_Color2Index(_ReadBGR(Info.pPal + 4 * i));
       } else {
         a[i] = Black;
       }
@@ -173,8 +174,7 @@ void _ConvertRow(const U8 *pRow, int First, int n, const IndexTable &Table, U8 *
     } else if (Bpp == 8) {
       pIndex[k] = Table.a[pRow[Col]];
     } else {
-      const U8 *e = pRow + 3 * Col;
-      pIndex[k] = (U8)LCD_Color2Index((LCD_COLOR)e[2] | (LCD_COLOR)e[1] << 8 | (LCD_COLOR)e[0] << 16);
+      pIndex[k] = (U8)LCD_Color2Index(_ReadBGR(pRow + 3 * Col));
     }
   }
 }
