@@ -46,7 +46,14 @@ int _LineStartX(int xOrg) {
   return (Align == GUI_TA_RIGHT || Align == GUI_TA_CENTER) ? xOrg : GUI_Context.LBorder;
 }
 
-GUI_RECT _LineRect(int xLineSize, int ySize);
+GUI_RECT _LineRect(int xLineSize, int ySize) {
+  GUI_RECT r;
+  r.x0 = GUI_Context.DispPosX;
+  r.y0 = GUI_Context.DispPosY;
+  r.x1 = (I16)(r.x0 + xLineSize - 1);
+  r.y1 = (I16)(r.y0 + ySize - 1);
+  return r;
+}
 
 // What a string's output keeps from start to end: the start x, and the vertical alignment's
 // offset, taken off the cursor for the lines and given back afterwards; the horizontal alignment
@@ -69,15 +76,6 @@ struct StringFrame {
     return _LineRect(xLineSize, ySize);
   }
 };
-
-GUI_RECT _LineRect(int xLineSize, int ySize) {
-  GUI_RECT r;
-  r.x0 = GUI_Context.DispPosX;
-  r.y0 = GUI_Context.DispPosY;
-  r.x1 = (I16)(r.x0 + xLineSize - 1);
-  r.y1 = (I16)(r.y0 + ySize - 1);
-  return r;
-}
 
 }  // namespace
 
