@@ -8,14 +8,18 @@
 // single-byte rule from linking the font into every program that draws text.
 extern "C" const GUI_FONT GUI_Font_HZK16 __attribute__((weak));
 
+namespace {
+
+// Only the GB2312 font switches fonts per character; every other font measures and draws its
+// characters directly.
+bool _SwitchesFonts() { return &GUI_Font_HZK16 && GUI_Context.pAFont == &GUI_Font_HZK16; }
+
+}  // namespace
+
 namespace gui_text {
 
 const GUI_FONT *FontFor(U16 c) {
-  const GUI_FONT *pFont = GUI_Context.pAFont;
-  if (c < 0x100 && &GUI_Font_HZK16 && pFont == &GUI_Font_HZK16) {
-    return &GUI_Font16_ASCII;
-  }
-  return pFont;
+  return c < 0x100 && _SwitchesFonts() ? &GUI_Font16_ASCII : GUI_Context.pAFont;
 }
 
 }  // namespace gui_text
@@ -24,10 +28,6 @@ using gui_text::Decoder;
 using gui_text::FontSwitch;
 
 namespace {
-
-// Only the GB2312 font switches fonts per character; every other font measures and draws its
-// characters directly.
-bool _SwitchesFonts() { return &GUI_Font_HZK16 && GUI_Context.pAFont == &GUI_Font_HZK16; }
 
 int _GetCharDistX(U16 c) {
   FontSwitch f(gui_text::FontFor(c));
