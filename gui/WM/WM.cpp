@@ -336,18 +336,14 @@ void WM__SendMessage(WM_HWIN hWin, WM_MESSAGE *pMsg) {
   }
 }
 
-void WM__SendMessageNoPara(WM_HWIN hWin, int MsgId) {
-  WM_MESSAGE Msg = {};
-  Msg.MsgId = MsgId;
-  Msg.hWin = hWin;
-  WM_SendMessage(hWin, &Msg);
-}
-
 void WM__SendMsgNoData(WM_HWIN hWin, int MsgId) {
   WM_MESSAGE Msg = {};
   Msg.MsgId = MsgId;
   WM_SendMessage(hWin, &Msg);
 }
+
+// The same message: WM_SendMessage puts the handle in before the callback sees it.
+void WM__SendMessageNoPara(WM_HWIN hWin, int MsgId) { WM__SendMsgNoData(hWin, MsgId); }
 
 // The next window is read after the callback: it may have deleted or created windows.
 int WM_BroadcastMessage(WM_MESSAGE *pMsg) {
