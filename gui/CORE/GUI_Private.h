@@ -11,7 +11,7 @@ extern "C" {
 #define GUI_LOCK()
 #define GUI_UNLOCK()
 
-/* Appends " " and Value as 8 upper-case hexadecimal digits; *ps is advanced past the text */
+/* Appends " " and Value as Len upper-case hexadecimal digits; *ps is advanced past the text */
 void GUI__AddSpaceHex(U32 Value, U8 Len, char **ps);
 
 /* Handle heap: the block table and the statistics, shared with the tests that check them */
