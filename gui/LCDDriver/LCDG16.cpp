@@ -4,8 +4,7 @@
 // Two paths draw the same pixels. The reference path changes one pixel per read-modify-write
 // of its word; the fast path, used by LCD_L0_APIList, writes whole words wherever a run
 // covers them.
-#include "GUI_PixelKernels.h"
-#include "GUI_Protected.h"
+#include "LCD_Direct.h"
 
 #include "44b.h"
 #include "44blib.h"
@@ -13,9 +12,9 @@
 
 namespace {
 
-using Fb = GUI_Kernel::Packed32<LCD_BITSPERPIXEL>;
+using LCD_Direct::Fb;
+using LCD_Direct::kWordsPerLine;   // 40
 
-constexpr int kWordsPerLine = LCD_XSIZE / Fb::kPerWord;                    // 40
 constexpr unsigned kFrameBytes = LCD_XSIZE / 2 * LCD_YSIZE;                // ARRAY_SIZE_G16, 38400
 constexpr int kPageWidthHalfWords = LCD_XSIZE * LCD_BITSPERPIXEL / 16;     // 80
 

@@ -9,6 +9,7 @@
 
 namespace LCD_Direct {
 
+// The frame buffer's layout, which the driver itself uses too.
 using Fb = GUI_Kernel::Packed32<LCD_BITSPERPIXEL>;
 constexpr int kWordsPerLine = LCD_XSIZE / Fb::kPerWord;
 
