@@ -223,6 +223,8 @@ template <int SrcBpp>
 void _DrawBitmapLineFast(U32 *pLine, int x, int xsize, const U8 *pData, int Diff,
                          const LCD_PIXELINDEX *pTrans) {
   const bool Trans = _IsTrans();
+  // 8-bpp pixels are whole bytes, read through p8: eight of them would not fit the reader's
+  // 32-bit chunk, so its instance there is never asked for pixels.
   GUI_Kernel::BitReader<SrcBpp == 8 ? 4 : SrcBpp> Reader(pData, Diff);
   const U8 *p8 = pData;
   const int xEnd = x + xsize;
