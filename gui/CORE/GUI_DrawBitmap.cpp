@@ -14,6 +14,16 @@ bool _FitsCoordinates(int x0, int y0, int XSize, int YSize, int xMul, int yMul) 
          y0 >= -kMaxExtent && y0 <= kMaxExtent;
 }
 
+// The bitmap's own drawing function where it has one (compressed data), else its rows as they are.
+void _DrawData(const GUI_BITMAP *pBitmap, int x0, int y0, int xMul, int yMul) {
+  if (pBitmap->pfDraw) {
+    pBitmap->pfDraw(x0, y0, pBitmap->XSize, pBitmap->YSize, pBitmap->pData, pBitmap->pPal, xMul, yMul);
+  } else {
+    LCD_DrawBitmap(x0, y0, pBitmap->XSize, pBitmap->YSize, xMul, yMul, pBitmap->BitsPerPixel,
+                   pBitmap->BytesPerLine, pBitmap->pData, pBitmap->pPal);
+  }
+}
+
 // Magnified drawing ignores XOR and REV: the mode is exactly TRANS or normal for the call.
 void _DrawMag(const GUI_BITMAP *pBitmap, int x0, int y0, int xMul, int yMul) {
   const GUI_LOGPALETTE *pPal = pBitmap->pPal;
@@ -22,12 +32,7 @@ void _DrawMag(const GUI_BITMAP *pBitmap, int x0, int y0, int xMul, int yMul) {
   GUI_RECT r;
   GUI__GetBitmapRect(&r, x0, y0, pBitmap->XSize * xMul, pBitmap->YSize * yMul);
   WM_ITERATE_START(&r) {
-    if (pBitmap->pfDraw) {
-      pBitmap->pfDraw(x0, y0, pBitmap->XSize, pBitmap->YSize, pBitmap->pData, pPal, xMul, yMul);
-    } else {
-      LCD_DrawBitmap(x0, y0, pBitmap->XSize, pBitmap->YSize, xMul, yMul, pBitmap->BitsPerPixel,
-                     pBitmap->BytesPerLine, pBitmap->pData, pPal);
-    }
+    _DrawData(pBitmap, x0, y0, xMul, yMul);
   } WM_ITERATE_END();
   LCD_SetDrawMode(Prev);
 }
@@ -45,12 +50,7 @@ void GL_DrawBitmap(const GUI_BITMAP *pBitmap, int x0, int y0) {
   // Only the TRANS bit follows the palette; XOR and REV stay as the caller set them.
   const LCD_DRAWMODE Prev = GUI_Context.DrawMode;
   LCD_SetDrawMode(pPal && pPal->HasTrans ? (Prev | LCD_DRAWMODE_TRANS) : (Prev & ~LCD_DRAWMODE_TRANS));
-  if (pBitmap->pfDraw) {
-    pBitmap->pfDraw(x0, y0, pBitmap->XSize, pBitmap->YSize, pBitmap->pData, pPal, 1, 1);
-  } else {
-    LCD_DrawBitmap(x0, y0, pBitmap->XSize, pBitmap->YSize, 1, 1, pBitmap->BitsPerPixel,
-                   pBitmap->BytesPerLine, pBitmap->pData, pPal);
-  }
+  _DrawData(pBitmap, x0, y0, 1, 1);
   LCD_SetDrawMode(Prev);
 }
 
