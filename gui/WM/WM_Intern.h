@@ -13,6 +13,19 @@ inline WM_Obj *WM__H2P(WM_HWIN h) { return (WM_Obj *)(void *)&GUI_Heap.abHeap[aB
 #undef WM_H2P
 #define WM_H2P(h) WM__H2P(h)
 
+/* Sets (On) or clears status bits of a window; a change shows, so it invalidates the window. */
+inline void WM__ChangeStatus(WM_HWIN hWin, U16 Bits, bool On) {
+  if (!WM__IsWindow(hWin)) {
+    return;
+  }
+  WM_Obj *pWin = WM_H2P(hWin);
+  const U16 Status = On ? (U16)(pWin->Status | Bits) : (U16)(pWin->Status & ~Bits);
+  if (Status != pWin->Status) {
+    pWin->Status = Status;
+    WM_InvalidateWindow(hWin);
+  }
+}
+
 /* Status bit of a window whose deletion has begun: a callback that deletes it (or an ancestor
    being deleted) again during its own deletion is ignored instead of recursing. */
 #define WM_SF_DELETING 0x0100

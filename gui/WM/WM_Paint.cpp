@@ -243,27 +243,8 @@ const GUI_RECT *WM_SetUserClipRect(const GUI_RECT *pRect) {
 
 /* Transparency, memory-device painting, desktop colour */
 
-void WM_SetHasTrans(WM_HWIN hWin) {
-  if (!WM__IsWindow(hWin)) {
-    return;
-  }
-  WM_Obj *pWin = WM_H2P(hWin);
-  if (!(pWin->Status & WM_SF_HASTRANS)) {
-    pWin->Status |= WM_SF_HASTRANS;
-    WM_InvalidateWindow(hWin);
-  }
-}
-
-void WM_ClrHasTrans(WM_HWIN hWin) {
-  if (!WM__IsWindow(hWin)) {
-    return;
-  }
-  WM_Obj *pWin = WM_H2P(hWin);
-  if (pWin->Status & WM_SF_HASTRANS) {
-    pWin->Status &= (U16)~WM_SF_HASTRANS;
-    WM_InvalidateWindow(hWin);
-  }
-}
+void WM_SetHasTrans(WM_HWIN hWin) { WM__ChangeStatus(hWin, WM_SF_HASTRANS, true); }
+void WM_ClrHasTrans(WM_HWIN hWin) { WM__ChangeStatus(hWin, WM_SF_HASTRANS, false); }
 
 int WM_GetHasTrans(WM_HWIN hWin) {
   if (!WM__IsWindow(hWin)) {

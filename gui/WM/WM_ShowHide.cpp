@@ -5,16 +5,7 @@
 extern "C" {
 
 // Children keep their own flag: a child hidden before stays hidden.
-void WM_ShowWindow(WM_HWIN hWin) {
-  if (!WM__IsWindow(hWin)) {
-    return;
-  }
-  WM_Obj *pWin = WM_H2P(hWin);
-  if (!(pWin->Status & WM_SF_ISVIS)) {
-    pWin->Status |= WM_SF_ISVIS;
-    WM_InvalidateWindow(hWin);
-  }
-}
+void WM_ShowWindow(WM_HWIN hWin) { WM__ChangeStatus(hWin, WM_SF_ISVIS, true); }
 
 // The uncovered area is invalidated in every window, not only in those created after this one:
 // windows created earlier can lie below it (its parent, older siblings) and must repaint.
