@@ -61,11 +61,8 @@ void _Draw(int x0, int y0, int xsize, int ysize, const U8 *pPixel, const LCD_LOG
     if (!Unmagnified) {
       LCD_SetColorIndex((int)Index);
       LCD_FillRect(xPos, yPos, xPos + xMag - 1, yPos + yMag - 1);
-    } else if (!Is8) {
+    } else {
       LCD_SetPixelIndex(xPos, yPos, (int)Index);
-    } else if (yPos >= Clip.y0 && xPos >= Clip.x0 && xPos <= Clip.x1) {
-      // The rows are already limited to the clip rectangle's bottom.
-      GUI_Context.pDeviceAPI->pfSetPixelIndex(xPos, yPos, (int)Index);
     }
   };
   while (Row < NumRows) {
