@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
@@ -271,6 +272,14 @@ double meanSquaredError(const Image &image, const Indexed &indexed, uint32_t bac
     count += 3;
   }
   return count ? sum / count : 0;
+}
+
+bool parseRgbHex(const std::string &text, uint32_t &color) {
+  char *end = nullptr;
+  const unsigned long rgb = std::strtoul(text.c_str(), &end, 16);
+  if (text.size() != 6 || *end != '\0') return false;
+  color = packColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));
+  return true;
 }
 
 double psnr(double mse) { return mse <= 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mse); }
