@@ -99,7 +99,10 @@ TEST_F(LcdControllerTest, ByteSwapAndMonochromeTakeTheWordApartAsTheirBitsSay) {
 
 TEST_F(LcdControllerTest, WritesThePictureAsPng) {
   DrawGreyRamp();
-  const std::string Path = (std::filesystem::temp_directory_path() / "orvane_panel_test.png").string();
+  // In this build's own work folder: other builds run the same test at the same time.
+  const std::filesystem::path Dir = std::filesystem::path(ORVANE_TEST_WORK_DIR) / "lcd_controller";
+  std::filesystem::create_directories(Dir);
+  const std::string Path = (Dir / "panel.png").string();
   const sim::PanelImage Image = sim::scanPanel(sim::Chip::get());
   ASSERT_TRUE(sim::writePng(Path, Image));
 
