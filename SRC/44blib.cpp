@@ -27,6 +27,9 @@ void _PutByte(int ch) {
   }
 }
 
+// The character in the selected port's receive buffer; the caller has seen it ready.
+char _ReadRx() { return (char)(whichUart ? RdURXH1() : RdURXH0()); }
+
 int _HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -132,14 +135,14 @@ void Uart_Printf(const char *fmt, ...) {
 char Uart_Getch(void) {
   while (!(_Utrstat(whichUart) & kRxReady)) {
   }
-  return (char)(whichUart ? RdURXH1() : RdURXH0());
+  return _ReadRx();
 }
 
 char Uart_GetKey(void) {
   if (!(_Utrstat(whichUart) & kRxReady)) {
     return 0;
   }
-  return (char)(whichUart ? RdURXH1() : RdURXH0());
+  return _ReadRx();
 }
 
 void Uart_GetString(char *string, int size) {

@@ -8,6 +8,16 @@
 
 namespace bench {
 
+// The visible rectangles of a window, without drawing.
+inline int CountVisibleRects(WM_HWIN hWin) {
+  WM_SelectWindow(hWin);
+  int n = 0;
+  WM_ITERATE_START(NULL) {
+    n++;
+  } WM_ITERATE_END();
+  return n;
+}
+
 struct WindowStack {
   std::vector<WM_HWIN> Windows;   // bottom first
 
@@ -39,15 +49,7 @@ struct WindowStack {
     WM_Exec();
   }
 
-  // The visible rectangles of the bottom window, without drawing.
-  int CountBottomRects() {
-    WM_SelectWindow(Windows.front());
-    int n = 0;
-    WM_ITERATE_START(NULL) {
-      n++;
-    } WM_ITERATE_END();
-    return n;
-  }
+  int CountBottomRects() { return CountVisibleRects(Windows.front()); }
 };
 
 // A full-screen parent with k x k small children in a grid: the parent's visible region falls
@@ -69,14 +71,7 @@ struct WindowGrid {
     hParent = 0;
     WM_Exec();
   }
-  int CountParentRects() {
-    WM_SelectWindow(hParent);
-    int n = 0;
-    WM_ITERATE_START(NULL) {
-      n++;
-    } WM_ITERATE_END();
-    return n;
-  }
+  int CountParentRects() { return CountVisibleRects(hParent); }
 };
 
 inline WindowGrid &Grid() {

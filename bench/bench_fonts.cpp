@@ -1,20 +1,10 @@
 // Time of a screen of text, glyph by glyph, in a monospaced, a proportional and the GB2312 font.
 #include "FontScenes.h"
+#include "BenchRun.h"
 
 #include <benchmark/benchmark.h>
 
-namespace {
-
-template <void (*pfDraw)()>
-void Run(benchmark::State &state) {
-  bench::InitScreen();
-  for (auto _ : state) {
-    pfDraw();
-    benchmark::ClobberMemory();
-  }
-}
-
-}  // namespace
+using bench::Run;
 
 BENCHMARK(Run<bench::SceneS3Glyphs>)->Name("Text8x16Screen");
 BENCHMARK(Run<bench::Text16B>)->Name("Text16BScreen");

@@ -1,20 +1,10 @@
 // Timed text benchmarks: screens of text in the fonts of the catalogue.
 #include "TextScenes.h"
+#include "BenchRun.h"
 
 #include <benchmark/benchmark.h>
 
-namespace {
-
-template <void (*Draw)()>
-void Run(benchmark::State &state) {
-  bench::InitScreen();
-  for (auto _ : state) {
-    Draw();
-    benchmark::ClobberMemory();
-  }
-}
-
-}  // namespace
+using bench::Run;
 
 BENCHMARK(Run<bench::SceneS3>)->Name("SceneS3/Font8x16");
 BENCHMARK(Run<bench::String16B>)->Name("StringScreen/Font16B_ASCII");

@@ -1,5 +1,6 @@
-// Time of the window manager: repainting one window among 1, 10 and 50 overlapping windows, and
-// the visible-rectangle iteration alone. Counters report the rectangles the bottom window yields.
+// Time of the window manager: repainting one window among 1, 10 and 50 overlapping windows, the
+// visible-rectangle iteration alone over the same window, and over a parent with a grid of
+// children. Counters report the rectangles the iterated window yields.
 #include "WmScenes.h"
 
 #include <benchmark/benchmark.h>

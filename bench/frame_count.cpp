@@ -1,5 +1,5 @@
 // Draws one named piece of work once, with callgrind collecting only while it draws:
-//   valgrind --tool=callgrind --collect-atstart=no orvane_frame_count NAME
+//   valgrind --tool=callgrind --instr-atstart=no orvane_frame_count NAME
 #include "FontScenes.h"
 #include "Scenes.h"
 #include "TextScenes.h"

@@ -6,13 +6,18 @@ add_library(orvane_board STATIC ${ORVANE_BOARD_SOURCES})
 target_include_directories(orvane_board PUBLIC ${ORVANE_BOARD_INCLUDE_DIRS})
 target_compile_options(orvane_board PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS})
 
+# Prints the archive's total size after every build: the header line and the totals line.
+function(orvane_print_archive_size name)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND sh -c "${ORVANE_ARM_SIZE} -t $<TARGET_FILE:${name}> | sed -n '1p;$s/(TOTALS)/${name} (all members)/p'"
+    VERBATIM)
+endfunction()
+
 function(orvane_arm_library name isa)
   add_library(${name} STATIC ${ORVANE_GUI_SOURCES})
   target_include_directories(${name} PUBLIC ${ORVANE_GUI_INCLUDE_DIRS} ${ORVANE_BOARD_INCLUDE_DIRS})
   target_compile_options(${name} PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS} ${isa})
-  add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND sh -c "${ORVANE_ARM_SIZE} -t $<TARGET_FILE:${name}> | sed -n '1p;$s/(TOTALS)/${name} (all members)/p'"
-    VERBATIM)
+  orvane_print_archive_size(${name})
 endfunction()
 
 orvane_arm_library(orvane_gui -mthumb)
@@ -28,8 +33,6 @@ orvane_add_firmware(orvane_selftest_timed MAP timed
 # Demonstration pictures: constant data for the demo firmware, size printed like the library's.
 add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
 target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img ${ORVANE_GUI_INCLUDE_DIRS} ${ORVANE_BOARD_INCLUDE_DIRS})
-add_custom_command(TARGET orvane_pictures POST_BUILD
-  COMMAND sh -c "${ORVANE_ARM_SIZE} -t $<TARGET_FILE:orvane_pictures> | sed -n '1p;$s/(TOTALS)/orvane_pictures (all members)/p'"
-  VERBATIM)
+orvane_print_archive_size(orvane_pictures)
 
 add_subdirectory(${ORVANE_ROOT}/demo ${CMAKE_BINARY_DIR}/demo)

@@ -40,6 +40,11 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
 
+# The board self-test program's Main, for a front end to run on the simulated board. An object
+# library, so that Main is linked even though only the reset path in orvane_sim calls it.
+add_library(orvane_selftest OBJECT ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
+target_link_libraries(orvane_selftest PUBLIC orvane_gui)
+
 # Simulator front ends: the window and the headless runner
 add_subdirectory(${ORVANE_ROOT}/sim/frontend ${CMAKE_BINARY_DIR}/sim/frontend)
 
@@ -52,8 +57,3 @@ endif()
 if(ORVANE_BUILD_BENCH)
   add_subdirectory(${ORVANE_ROOT}/bench ${CMAKE_BINARY_DIR}/bench)
 endif()
-
-# The board self-test program's Main, for a front end to run on the simulated board. An object
-# library, so that Main is linked even though only the reset path in orvane_sim calls it.
-add_library(orvane_selftest OBJECT ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
-target_link_libraries(orvane_selftest PUBLIC orvane_gui)

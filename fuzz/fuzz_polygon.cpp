@@ -8,11 +8,7 @@
 // the polygon and the same polygon from another start, in the other direction, cancel exactly,
 // and so do the polygon and the polygon with every vertex doubled.
 // A longer run than the test command's: scripts/fuzz polygon 3600
-#include "GUI_Protected.h"
-
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
+#include "FuzzCommon.h"
 
 namespace {
 
@@ -20,21 +16,9 @@ constexpr int kMaxPoints = 64;
 
 int16_t _I16(const uint8_t *p) { return (int16_t)(uint16_t)(p[0] | p[1] << 8); }
 
-bool _ScreenIsClear() {
-  for (int i = 0; i < LCD_XSIZE * LCD_YSIZE / 8; i++) {
-    if (frameBuffer16[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
-  static const bool Initialised = [] {
-    GUI_Init();
-    return true;
-  }();
-  (void)Initialised;
   if (Size < 11) return 0;
   uint8_t Flags = Data[0];
   int xOff = _I16(Data + 5), yOff = _I16(Data + 7);
@@ -49,10 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
     aPoint[i].x = _I16(Data + 11 + 4 * i);
     aPoint[i].y = _I16(Data + 13 + 4 * i);
   }
-  GUI_SetColor(GUI_WHITE);
-  GUI_SetBkColor(GUI_BLACK);
-  GUI_SetDrawMode(GUI_DRAWMODE_NORMAL);
-  GUI_Clear();
+  fuzz::StartInput();   // white on black, normal mode, a clear screen
   if (Flags & 1) {
     GUI_RECT r = {(I16)(Data[1] * 2), Data[2], (I16)(Data[3] * 2), Data[4]};
     LCD_SetClipRectEx(&r);
@@ -82,6 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   }
   GUI_SetDrawMode(GUI_DRAWMODE_NORMAL);
   LCD_SetClipRectMax();
-  if (!_ScreenIsClear()) abort();   // the two fills differ
+  fuzz::Check(fuzz::ScreenIsBlank(), "the two fills cancel in XOR");
   return 0;
 }

@@ -14,11 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
                         h.BytesPerLine >= (h.XSize * Bpp + 7) / 8;
   const size_t Need = sizeof h + (Drawable ? 4u * h.NumColors + (size_t)h.BytesPerLine * h.YSize : 0);
   if (Need > 1 << 22) return 0;
-  // Word-aligned, as streams must be, and exactly as long as the header makes it.
-  std::vector<U32> Words((Need + 3) / 4);
-  std::memcpy(Words.data(), Data, Size < Need ? Size : Need);
+  // Exactly as long as the header makes it (zeros after the input), so that a read past the
+  // rows is a sanitizer report; word-aligned, as streams must be.
   std::vector<U8> Exact(Need);
-  std::memcpy(Exact.data(), Words.data(), Need);
+  std::memcpy(Exact.data(), Data, Size < Need ? Size : Need);
   U8 *p = Exact.data();
   if (((uintptr_t)p & 3) != 0) return 0;   // vector storage is aligned in practice
   fuzz::StartInput();

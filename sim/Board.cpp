@@ -85,7 +85,7 @@ void attachBoardModels(Chip &chip) {
 }
 
 BoardModels &board() {
-  Chip::get();
+  Chip::get();   // the first use powers the chip up, which attaches the models
   return *models;
 }
 

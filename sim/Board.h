@@ -18,9 +18,9 @@ void penUp();
 int leds();
 bool beeperOn();
 
-// Serial port 0: what the program sends goes to the sink (stdout until one is set; a null
-// sink sets stdout again);
-// receive() queues a character for the program to read.
+// Serial ports 0 and 1: what the program sends on a port goes to its sink (stdout until one
+// is set; a null sink sets stdout again); receive() queues a character for the program to read.
+// Other port numbers are ignored.
 using SerialSink = void (*)(char c, void *ctx);
 void setSerialSink(int port, SerialSink sink, void *ctx);
 void receive(int port, char c);

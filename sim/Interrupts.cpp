@@ -94,7 +94,6 @@ void InterruptController::poll() {
 extern "C" {
 
 void sim_cpu_enable_interrupts(int Irq, int Fiq) {
-  sim::Chip::get();
   sim::board().interrupts.setCpuEnables(Irq != 0, Fiq != 0);
 }
 

@@ -47,14 +47,18 @@ PanelImage scanPanel(Chip &chip) {
   }
   const int pixelsPerWord = 32 / bpp;
   const uint32_t maxIndex = (1u << bpp) - 1;
+  uint8_t greyOf[16];   // index 0 black .. maxIndex white
+  for (uint32_t i = 0; i <= maxIndex; i++) greyOf[i] = (uint8_t)(i * 255 / maxIndex);
   for (int y = 0; y < rows; y++) {
-    for (int x = 0; x < cols; x++) {
-      const uint8_t *w = mem + (size_t)y * strideBytes + (size_t)(x / pixelsPerWord) * 4;
+    const uint8_t *w = mem + (size_t)y * strideBytes;
+    uint8_t *out = &image.grey[(size_t)(y * kPanelWidth)];
+    for (int x = 0; x < cols; w += 4) {
       // A little-endian word holds the leftmost pixel in its top bits; BSWP reverses the bytes.
       uint32_t word = byteSwap ? (uint32_t)w[0] << 24 | w[1] << 16 | w[2] << 8 | w[3]
                                : (uint32_t)w[3] << 24 | w[2] << 16 | w[1] << 8 | w[0];
-      uint32_t index = (word >> (32 - bpp * (x % pixelsPerWord + 1))) & maxIndex;
-      image.grey[(size_t)(y * kPanelWidth + x)] = (uint8_t)(index * 255 / maxIndex);
+      for (int i = 0; i < pixelsPerWord && x < cols; i++, x++, word <<= bpp) {
+        out[x] = greyOf[word >> (32 - bpp)];
+      }
     }
   }
   return image;

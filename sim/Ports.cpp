@@ -37,14 +37,10 @@ void Ports::reset() {
 
 Ports::Mode Ports::mode(Port p, int pin) const {
   const uint32_t con = chip_.reg(kLayout[p].pcon);
-  uint32_t field;
   if (p == A || p == B) {
     return (con >> pin) & 1 ? Mode::Function : Mode::Output;
-  } else if (p == F && pin >= 5) {
-    field = (con >> (10 + 3 * (pin - 5))) & 7;
-  } else {
-    field = (con >> (2 * pin)) & 3;
   }
+  const uint32_t field = p == F && pin >= 5 ? (con >> (10 + 3 * (pin - 5))) & 7 : (con >> (2 * pin)) & 3;
   return field == 0 ? Mode::Input : field == 1 ? Mode::Output : Mode::Function;
 }
 
@@ -87,13 +83,11 @@ uint32_t Ports::onRead(uint32_t a, uint32_t stored) {
 void Ports::onWrite(uint32_t a, uint32_t v) {
   for (int p = 0; p < kPorts; p++) {
     const Layout &l = kLayout[p];
-    if (a == l.pdat) {
-      latch_[p] = v & pinMask((Port)p);
-    } else if (a != l.pcon && a != l.pup) {
-      continue;
+    if (a == l.pdat) latch_[p] = v & pinMask((Port)p);
+    if (a == l.pdat || a == l.pcon || a == l.pup) {
+      notify((Port)p);
+      return;
     }
-    notify((Port)p);
-    return;
   }
 }
 

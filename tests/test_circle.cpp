@@ -218,7 +218,7 @@ TEST_F(CircleTest, ArcsSplitIntoQuadrants) {
             ASSERT_TRUE(InAngle && std::abs(d - 50) <= Half) << c.a0 << ".." << c.a1 << " at " << x << "," << y;
             n++;
           } else if (a >= c.From + 3 && a <= c.To - 3 && std::abs(d - 50) < Half - 1.5) {
-            ASSERT_TRUE(false) << "gap in " << c.a0 << ".." << c.a1 << " at " << x << "," << y;
+            FAIL() << "gap in " << c.a0 << ".." << c.a1 << " at " << x << "," << y;
           }
         }
       EXPECT_GT(n, 0);

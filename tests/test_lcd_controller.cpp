@@ -71,9 +71,38 @@ TEST_F(LcdControllerTest, FollowsTheBaseAddressAndModeRegisters) {
   rLCDSADDR1 = Saved;
 }
 
+TEST_F(LcdControllerTest, ByteSwapAndMonochromeTakeTheWordApartAsTheirBitsSay) {
+  const U32 Saved1 = rLCDSADDR1, Saved2 = rLCDSADDR2;
+  // The driver's little-endian words hold pixels 0 and 1 in byte 3 and pixels 6 and 7 in
+  // byte 0; BSWP reverses the bytes, so the panel shows the two pairs exchanged.
+  LCD_L0_SetPixelIndex(1, 0, 5);
+  LCD_L0_SetPixelIndex(6, 0, 15);
+  rLCDSADDR2 = Saved2 | (1u << 29);
+  sim::PanelImage Image = sim::scanPanel(sim::Chip::get());
+  EXPECT_EQ(Image.at(0, 0), 255);
+  EXPECT_EQ(Image.at(1, 0), 0);
+  EXPECT_EQ(Image.at(6, 0), 0);
+  EXPECT_EQ(Image.at(7, 0), 5 * 17);
+  rLCDSADDR2 = Saved2;
+  // Monochrome: one bit per pixel, so index 9 (1001) at pixel 0 lights panel pixels 0 and 3.
+  LCD_L0_SetPixelIndex(0, 0, 9);
+  rLCDSADDR1 = Saved1 & ~(3u << 27);
+  Image = sim::scanPanel(sim::Chip::get());
+  EXPECT_EQ(Image.at(0, 0), 255);
+  EXPECT_EQ(Image.at(1, 0), 0);
+  EXPECT_EQ(Image.at(2, 0), 0);
+  EXPECT_EQ(Image.at(3, 0), 255);
+  EXPECT_EQ(Image.at(4, 0), 0);   // pixel 1's index 5 = 0101
+  EXPECT_EQ(Image.at(5, 0), 255);
+  rLCDSADDR1 = Saved1;
+}
+
 TEST_F(LcdControllerTest, WritesThePictureAsPng) {
   DrawGreyRamp();
-  const std::string Path = (std::filesystem::temp_directory_path() / "orvane_panel_test.png").string();
+  // In this build's own work folder: other builds run the same test at the same time.
+  const std::filesystem::path Dir = std::filesystem::path(ORVANE_TEST_WORK_DIR) / "lcd_controller";
+  std::filesystem::create_directories(Dir);
+  const std::string Path = (Dir / "panel.png").string();
   const sim::PanelImage Image = sim::scanPanel(sim::Chip::get());
   ASSERT_TRUE(sim::writePng(Path, Image));
 

@@ -1,7 +1,7 @@
 // Colour conversion in every palette mode.
 #include "OrvaneTest.h"
 
-#include <functional>
+#include <string>
 
 namespace {
 

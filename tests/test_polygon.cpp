@@ -204,6 +204,13 @@ TEST_F(PolygonTest, GraphsAreHalfStepsMeetingAtTheMeanHeight) {
   WM_SetUserClipRect(nullptr);
   EXPECT_EQ(region(9, 20, 6, 10), picture({"......", "......", "......", "......", "......", "......", "......",
                                            "......", "...##.", "......"}));
+  // No points: nothing read, nothing drawn.
+  Screen None = drawn([&] {
+    GUI_DrawGraph(Y, 0, 10, 20);
+    GUI_DrawGraph(Y, -3, 10, 20);
+    GUI_DrawGraph(nullptr, 4, 10, 20);
+  });
+  EXPECT_EQ(count(None), 0);
 }
 
 TEST_F(PolygonTest, EdgeCrossingsRoundToTheNearestPixelHalvesUp) {

@@ -63,8 +63,12 @@ class Run : public ScheduleActions {
 
   [[noreturn]] void finish(int status) {
     window.reset();
-    bool ok = !serialFile || (!std::ferror(serialFile) & (std::fclose(serialFile) == 0));
-    serialFile = nullptr;
+    bool ok = true;
+    if (serialFile) {
+      ok = !std::ferror(serialFile);
+      ok = std::fclose(serialFile) == 0 && ok;   // closed even after a write error
+      serialFile = nullptr;
+    }
     std::fflush(stdout);
     if (!ok && status == 0) {
       std::fprintf(stderr, "%s: the serial log could not be written\n", program.c_str());

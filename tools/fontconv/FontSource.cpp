@@ -36,7 +36,6 @@ Face openFace(FT_Library lib, const std::string &path, int size, bool rawCharmap
   return f;
 }
 
-
 Glyph monoGlyph(const Font &f, const Options &o, long code) {
   Font::Raw r = f.raw(code);
   Glyph g = blank(o.cell, f.ysize());

@@ -62,7 +62,6 @@ std::string stem(const std::string &name) {
   return name.rfind("GUI_", 0) == 0 ? name.substr(4) : name;
 }
 
-
 }  // namespace
 
 void writeMono(const Options &o, Font &f) {
@@ -106,8 +105,12 @@ void writeMono(const Options &o, Font &f) {
   const long directCount = o.direct.last - o.direct.first + 1;
   if (directCount > (long)glyphs.size()) fail("the direct range needs more glyphs than --glyphs gives");
   const int bpl = (o.cell + 7) / 8;
+  std::vector<Record> records;
   std::vector<std::string> names;
-  for (auto &spec : o.records) names.push_back(parseRecord(spec).name);
+  for (auto &spec : o.records) {
+    records.push_back(parseRecord(spec));
+    names.push_back(records.back().name);
+  }
   std::ofstream out(o.outPath);
   if (!out) fail("cannot write '" + o.outPath + "'");
   writeHeader(out, o, f, names);
@@ -128,9 +131,8 @@ void writeMono(const Options &o, Font &f) {
     out << "static const GUI_FONT_TRANSINFO _TransInfo" << id << " = {" << transFirst << ", " << transLast
         << ", _aTransList" << id << "};\n\n";
   }
-  std::map<std::string, std::string> monoSeen;
-  for (auto &spec : o.records) {
-    Record r = parseRecord(spec);
+  std::map<int, std::string> monoSeen;   // xdist -> the GUI_FONT_MONO written for it
+  for (Record &r : records) {
     int xmag = 1, ymag = 1;
     if (r.kv.count("mag")) {
       auto xy = split(r.kv["mag"], 'x');
@@ -141,13 +143,12 @@ void writeMono(const Options &o, Font &f) {
     int ydist = r.kv.count("ydist") ? (int)parseNum(r.kv["ydist"], "ydist") : f.ysize();
     int xdist = r.kv.count("xdist") ? (int)parseNum(r.kv["xdist"], "xdist") : o.cell;
     if (ydist < f.ysize()) fail("--record " + r.name + ": ydist below the cell height");
-    std::string key = std::to_string(xdist);
     std::string mono;
-    if (monoSeen.count(key)) {
-      mono = monoSeen[key];
+    if (monoSeen.count(xdist)) {
+      mono = monoSeen[xdist];
     } else {
       mono = "_Mono" + stem(r.name);
-      monoSeen[key] = mono;
+      monoSeen[xdist] = mono;
       out << "static const GUI_FONT_MONO " << mono << " = {\n  _ac" << id << ", _ac" << id << ", "
           << (list.empty() ? std::string("NULL") : "&_TransInfo" + id) << ", " << o.direct.first << ", "
           << o.direct.last << ", " << o.cell << ", " << xdist << ", " << bpl << "};\n\n";

@@ -109,7 +109,6 @@ std::string quote(const std::string &a) {
   return q + "'";
 }
 
-
 }  // namespace
 
 using namespace fontconv;

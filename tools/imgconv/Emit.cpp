@@ -1,5 +1,7 @@
 #include "Emit.h"
 
+#include "Encode.h"
+
 #include <cctype>
 #include <cstdio>
 
@@ -37,7 +39,7 @@ std::string emitSource(const BitmapSource &b) {
   const std::string s = stem(b.name);
   const char *format = b.compression == Compression::Rle8 ? "RLE8"
                        : b.compression == Compression::Rle4 ? "RLE4" : "plain";
-  const int rowBytes = (b.width * b.bitsPerPixel + 7) / 8;
+  const int rowBytes = bytesPerLine(b.width, b.bitsPerPixel);
   char buf[256];
   std::string out;
   std::snprintf(buf, sizeof buf,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
@@ -10,8 +11,20 @@ namespace imgconv {
 
 namespace {
 
+using Rgb = std::array<int, 3>;
+
+Rgb channels(uint32_t c) { return {redOf(c), greenOf(c), blueOf(c)}; }
+uint32_t packed(const Rgb &c) { return packColor(c[0], c[1], c[2]); }
+
+// The weighted mean of colours from their channel sums and total weight, rounded.
+uint32_t meanOf(const double sum[3], double weight) {
+  Rgb c;
+  for (int k = 0; k < 3; k++) c[k] = std::clamp(int(std::lround(sum[k] / weight)), 0, 255);
+  return packed(c);
+}
+
 struct Entry {        // one distinct colour of the picture and how often it occurs
-  std::array<int, 3> c;
+  Rgb c;
   double count;
 };
 
@@ -83,13 +96,14 @@ bool splitBox(std::vector<Entry> &e, const Box &box, Box &lower, Box &upper) {
   return true;
 }
 
-int distance2(const std::array<int, 3> &a, uint32_t c) {
-  int dr = a[0] - redOf(c), dg = a[1] - greenOf(c), db = a[2] - blueOf(c);
+int distance2(const Rgb &a, uint32_t c) {
+  const Rgb b = channels(c);
+  int dr = a[0] - b[0], dg = a[1] - b[1], db = a[2] - b[2];
   return dr * dr + dg * dg + db * db;
 }
 
 // Index of the nearest palette entry in [first, palette.size()); ties go to the lower index.
-int nearest(const std::vector<uint32_t> &palette, size_t first, const std::array<int, 3> &c) {
+int nearest(const std::vector<uint32_t> &palette, size_t first, const Rgb &c) {
   int best = int(first), bestD = distance2(c, palette[first]);
   for (size_t i = first + 1; i < palette.size() && bestD > 0; i++) {
     int d = distance2(c, palette[i]);
@@ -107,8 +121,7 @@ uint32_t meanColor(const std::vector<Entry> &e, size_t begin, size_t end) {
     n += e[i].count;
     for (int k = 0; k < 3; k++) s[k] += e[i].count * e[i].c[k];
   }
-  auto channel = [&](int k) { return std::clamp(int(std::lround(s[k] / n)), 0, 255); };
-  return packColor(channel(0), channel(1), channel(2));
+  return meanOf(s, n);
 }
 
 std::vector<uint32_t> medianCut(std::vector<Entry> entries, int colors) {
@@ -146,8 +159,7 @@ std::vector<uint32_t> medianCut(std::vector<Entry> entries, int colors) {
     bool moved = false;
     for (size_t i = 0; i < palette.size(); i++) {
       if (sums[i][3] == 0) continue;
-      auto channel = [&](int k) { return std::clamp(int(std::lround(sums[i][k] / sums[i][3])), 0, 255); };
-      uint32_t c = packColor(channel(0), channel(1), channel(2));
+      uint32_t c = meanOf(sums[i].data(), sums[i][3]);
       moved = moved || c != palette[i];
       palette[i] = c;
     }
@@ -158,12 +170,18 @@ std::vector<uint32_t> medianCut(std::vector<Entry> entries, int colors) {
 
 int brightness(uint32_t c) { return 299 * redOf(c) + 587 * greenOf(c) + 114 * blueOf(c); }
 
-std::array<int, 3> blended(const uint8_t *p, uint32_t background) {
+Rgb blended(const uint8_t *p, uint32_t background) {
   const int a = p[3];
-  const int bg[3] = {redOf(background), greenOf(background), blueOf(background)};
-  std::array<int, 3> c;
+  const Rgb bg = channels(background);
+  Rgb c;
   for (int k = 0; k < 3; k++) c[k] = (p[k] * a + bg[k] * (255 - a) + 127) / 255;
   return c;
+}
+
+// The colour a pixel is matched against: as it stands where transparent pixels become holes
+// (the rest count as opaque), else blended onto the background.
+Rgb wanted(const uint8_t *p, bool transparent, uint32_t background) {
+  return transparent ? Rgb{p[0], p[1], p[2]} : blended(p, background);
 }
 
 }  // namespace
@@ -177,13 +195,12 @@ Indexed quantize(const Image &image, const QuantizeOptions &options) {
   out.pixels.assign(n, 0);
 
   auto isHole = [&](size_t i) { return options.transparent && image.rgba[i * 4 + 3] < 128; };
-  std::vector<std::array<int, 3>> colors(n);
+  std::vector<Rgb> colors(n);
   std::map<uint32_t, double> histogram;   // ordered, so that the result does not depend on hashing
   for (size_t i = 0; i < n; i++) {
     if (isHole(i)) continue;
-    colors[i] = options.transparent ? std::array<int, 3>{image.rgba[i * 4], image.rgba[i * 4 + 1], image.rgba[i * 4 + 2]}
-                                    : blended(&image.rgba[i * 4], options.background);
-    histogram[packColor(colors[i][0], colors[i][1], colors[i][2])] += 1;
+    colors[i] = wanted(&image.rgba[i * 4], options.transparent, options.background);
+    histogram[packed(colors[i])] += 1;
   }
 
   const int available = options.maxColors - (options.transparent ? 1 : 0);
@@ -193,7 +210,7 @@ Indexed quantize(const Image &image, const QuantizeOptions &options) {
   } else {
     std::vector<Entry> entries;
     for (const auto &h : histogram)
-      entries.push_back({{redOf(h.first), greenOf(h.first), blueOf(h.first)}, h.second});
+      entries.push_back({channels(h.first), h.second});
     palette = medianCut(std::move(entries), available);
   }
   std::stable_sort(palette.begin(), palette.end(), [](uint32_t a, uint32_t b) {
@@ -209,7 +226,7 @@ Indexed quantize(const Image &image, const QuantizeOptions &options) {
     std::unordered_map<uint32_t, uint8_t> cache;
     for (size_t i = 0; i < n; i++) {
       if (isHole(i)) continue;
-      uint32_t key = packColor(colors[i][0], colors[i][1], colors[i][2]);
+      uint32_t key = packed(colors[i]);
       auto it = cache.find(key);
       if (it == cache.end()) it = cache.emplace(key, uint8_t(nearest(palette, first, colors[i]))).first;
       out.pixels[i] = it->second;
@@ -223,7 +240,7 @@ Indexed quantize(const Image &image, const QuantizeOptions &options) {
   // would only pile up and spill into the next area.
   int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
   for (size_t i = first; i < palette.size(); i++) {
-    const int c[3] = {redOf(palette[i]), greenOf(palette[i]), blueOf(palette[i])};
+    const Rgb c = channels(palette[i]);
     for (int k = 0; k < 3; k++) {
       lo[k] = std::min(lo[k], c[k]);
       hi[k] = std::max(hi[k], c[k]);
@@ -238,14 +255,14 @@ Indexed quantize(const Image &image, const QuantizeOptions &options) {
       size_t i = size_t(y) * image.width + x;
       if (isHole(i)) continue;
       double target[3];
-      std::array<int, 3> want;
+      Rgb want;
       for (int k = 0; k < 3; k++) {
         target[k] = std::clamp(colors[i][k] + cur[x][k], double(lo[k]), double(hi[k]));
         want[k] = int(std::lround(target[k]));
       }
       int idx = nearest(palette, first, want);
       out.pixels[i] = uint8_t(idx);
-      const int got[3] = {redOf(palette[idx]), greenOf(palette[idx]), blueOf(palette[idx])};
+      const Rgb got = channels(palette[idx]);
       for (int k = 0; k < 3; k++) {
         double e = target[k] - got[k];
         cur[x + 1][k] += e * 7 / 16;
@@ -263,14 +280,20 @@ double meanSquaredError(const Image &image, const Indexed &indexed, uint32_t bac
   size_t count = 0;
   for (size_t i = 0, n = size_t(image.width) * image.height; i < n; i++) {
     if (indexed.hasTrans && indexed.pixels[i] == 0) continue;
-    const uint8_t *p = &image.rgba[i * 4];
-    const std::array<int, 3> want = indexed.hasTrans ? std::array<int, 3>{p[0], p[1], p[2]} : blended(p, background);
-    uint32_t c = indexed.palette[indexed.pixels[i]];
-    const int got[3] = {redOf(c), greenOf(c), blueOf(c)};
+    const Rgb want = wanted(&image.rgba[i * 4], indexed.hasTrans, background);
+    const Rgb got = channels(indexed.palette[indexed.pixels[i]]);
     for (int k = 0; k < 3; k++) sum += double(want[k] - got[k]) * (want[k] - got[k]);
     count += 3;
   }
   return count ? sum / count : 0;
+}
+
+bool parseRgbHex(const std::string &text, uint32_t &color) {
+  char *end = nullptr;
+  const unsigned long rgb = std::strtoul(text.c_str(), &end, 16);
+  if (text.size() != 6 || *end != '\0') return false;
+  color = packColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));
+  return true;
 }
 
 double psnr(double mse) { return mse <= 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mse); }

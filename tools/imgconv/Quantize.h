@@ -4,6 +4,7 @@
 #include "Png.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace imgconv {
@@ -13,6 +14,10 @@ constexpr uint32_t packColor(int r, int g, int b) { return uint32_t(b) << 16 | u
 constexpr int redOf(uint32_t c) { return int(c & 0xFF); }
 constexpr int greenOf(uint32_t c) { return int(c >> 8 & 0xFF); }
 constexpr int blueOf(uint32_t c) { return int(c >> 16 & 0xFF); }
+
+// A colour written RRGGBB in hexadecimal, as the tools' --background options take it; false
+// for anything else.
+bool parseRgbHex(const std::string &text, uint32_t &color);
 
 struct Indexed {
   int width = 0;

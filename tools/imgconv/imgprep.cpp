@@ -1,6 +1,7 @@
 // imgprep: cuts a picture to the part wanted and scales it to the size a bitmap needs, so that
 // source artwork (PNG, or PPM as djpeg writes it) becomes an opaque PNG for imgconv.
 #include "Png.h"
+#include "Quantize.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +72,7 @@ std::vector<int> numbers(const std::string &text, size_t count, const char *what
 int main(int argc, char **argv) {
   std::vector<std::string> files;
   std::vector<int> crop, size;
-  int bg[3] = {0, 0, 0};
+  uint32_t background = 0;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -86,11 +87,7 @@ int main(int argc, char **argv) {
     } else if (a == "--size") {
       size = numbers(value(), 2, "--size");
     } else if (a == "--background") {
-      std::string v = value();
-      char *end = nullptr;
-      unsigned long rgb = std::strtoul(v.c_str(), &end, 16);
-      if (v.size() != 6 || *end) fail("--background wants RRGGBB", 2);
-      bg[0] = int(rgb >> 16 & 0xFF), bg[1] = int(rgb >> 8 & 0xFF), bg[2] = int(rgb & 0xFF);
+      if (!imgconv::parseRgbHex(value(), background)) fail("--background wants RRGGBB", 2);
     } else if (a.size() > 1 && a[0] == '-') {
       fail("unknown option " + a + " (imgprep --help lists them)", 2);
     } else {
@@ -111,6 +108,7 @@ int main(int argc, char **argv) {
     fail("the crop rectangle does not lie within the " + std::to_string(src.width) + "x" +
          std::to_string(src.height) + " picture", 2);
 
+  const int bg[3] = {imgconv::redOf(background), imgconv::greenOf(background), imgconv::blueOf(background)};
   // Area average: each output pixel covers sx by sy source pixels, partly covered ones weighed.
   imgconv::Image out;
   out.width = size[0];

@@ -88,10 +88,8 @@ Options parse(int argc, char **argv) {
       o.transparent = true;
     } else if (a == "--background") {
       std::string v = value();
-      char *end = nullptr;
-      unsigned long rgb = std::strtoul(v.c_str(), &end, 16);
-      if (v.size() != 6 || *end != '\0') usageError("--background wants six hex digits RRGGBB, not \"" + v + "\"");
-      o.background = imgconv::packColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));
+      if (!imgconv::parseRgbHex(v, o.background))
+        usageError("--background wants six hex digits RRGGBB, not \"" + v + "\"");
     } else if (a == "-n" || a == "--name") {
       o.name = value();
     } else if (a == "--preview") {
