@@ -1,7 +1,7 @@
 // LCD_Direct.h: internal to the library (C++ only). The display driver's frame buffer written
 // directly by shape code whose pixels already lie in the context's clip rectangle (which lies
-// on the panel): a line of short runs then costs a store per run instead of two calls through
-// the clipped layer and the device table. Same pixels as the driver's own functions.
+// on the panel): a 1-pixel line then costs a store per pixel instead of two calls per run
+// through the clipped layer and the device table. Same pixels as the driver's own functions.
 #pragma once
 
 #include "GUI_PixelKernels.h"
@@ -21,19 +21,12 @@ inline bool IsAvailable() {
          GUI_Context.pClipRect_HL == &GUI_Context.ClipRect;
 }
 
-// Pixels and runs in the draw mode of the moment: XOR inverts, every other mode sets the
-// foreground index (as the driver does for pixels, lines and fills).
+// Lines in the draw mode of the moment: XOR inverts, every other mode sets the foreground index
+// (as the driver does for pixels and lines).
 class Pen {
  public:
   Pen() : Xor_((GUI_Context.DrawMode & LCD_DRAWMODE_XOR) != 0), Index_(GUI_Context.LCD.aColorIndex8[1]) {}
 
-  void Pixel(int x, int y) const {
-    if (Xor_) {
-      Fb::xorColumn(_Line(y), x, 1, 0);
-    } else {
-      Fb::set(_Line(y), x, Index_);
-    }
-  }
   // The pixels of a 1-pixel line: a steps along the major axis (x, or y when Swapped) up to
   // aEnd inclusive; the minor coordinate m moves by Step whenever the error term Rem, growing by
   // ady a step, reaches dx.
@@ -43,21 +36,6 @@ class Pen {
       _Walk<Swapped, true>(a, aEnd, m, Rem, dx, ady, Step);
     } else {
       _Walk<Swapped, false>(a, aEnd, m, Rem, dx, ady, Step);
-    }
-  }
-
-  void HLine(int x0, int y, int x1) const {
-    if (Xor_) {
-      Fb::xorRun(_Line(y), x0, x1);
-    } else {
-      Fb::fillRun(_Line(y), x0, x1, Index_);
-    }
-  }
-  void VLine(int x, int y0, int y1) const {
-    if (Xor_) {
-      Fb::xorColumn(_Line(y0), x, y1 - y0 + 1, kWordsPerLine);
-    } else {
-      Fb::fillColumn(_Line(y0), x, y1 - y0 + 1, kWordsPerLine, Index_);
     }
   }
 
