@@ -35,4 +35,4 @@ add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
 target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img ${ORVANE_GUI_INCLUDE_DIRS} ${ORVANE_BOARD_INCLUDE_DIRS})
 orvane_print_archive_size(orvane_pictures)
 
-add_subdirectory(${ORVANE_ROOT}/demo ${CMAKE_BINARY_DIR}/demo)
+add_subdirectory(${ORVANE_ROOT}/demo ${PROJECT_BINARY_DIR}/demo)
