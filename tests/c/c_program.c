@@ -10,6 +10,7 @@
 #include "44blib.h"
 #include "def.h"
 #include "option.h"
+#include "SIM.h"
 
 #include <stdio.h>
 
@@ -47,6 +48,24 @@ static int _WindowTree(void) {
   Errors += WM_IsWindow(_hChild) != 0;
   Errors += GUI_GetUsedMem() != UsedMem;
   Errors += GUI_ALLOC_GetNumFreeBytes() != FreeBytes;
+  return Errors;
+}
+
+/* The simulator's C interface: keys in, LEDs and beeper out, the screen to a file */
+static int _Simulator(void) {
+  int Errors = 0;
+  Port_Init();
+  SIM_SetKey(3, 1);
+  Errors += GetKey() != 3;
+  SIM_SetKey(3, 0);
+  SIM_SetKey(5, 1);   /* no such key */
+  Errors += GetKey() != 0xFF;
+  Led_Display(5);
+  Beep(1);
+  Errors += SIM_GetLEDs() != 5 || SIM_IsBeeping() != 1;
+  Beep(0);
+  Errors += SIM_IsBeeping() != 0;
+  Errors += SIM_SaveScreenPNG(NULL) != 1 || SIM_SaveScreenPNG("/nonexistent/folder/screen.png") != 1;
   return Errors;
 }
 
@@ -100,6 +119,7 @@ int main(void) {
   GUI_DispDecMin(-5);   /* no glyphs for '-' and '5' in FontX: nothing drawn, no advance */
   Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
   Errors += _WindowTree();
+  Errors += _Simulator();
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }
