@@ -4,6 +4,7 @@ find_program(ORVANE_ARM_SIZE arm-none-eabi-size REQUIRED)
 
 add_library(orvane_board STATIC ${ORVANE_BOARD_SOURCES})
 target_include_directories(orvane_board PUBLIC ${ORVANE_BOARD_INCLUDE_DIRS})
+target_include_directories(orvane_board PRIVATE ${ORVANE_ROOT}/gui/CORE)   # the port hooks, GUI_X.h
 target_compile_options(orvane_board PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS})
 
 # Prints the archive's total size after every build: the header line and the totals line.

@@ -7,6 +7,7 @@ set_target_properties(orvane_sim PROPERTIES EXPORT_NAME sim)
 target_include_directories(orvane_sim PUBLIC
   $<BUILD_INTERFACE:${ORVANE_ROOT}/INC> $<BUILD_INTERFACE:${ORVANE_ROOT}/sim>
   $<INSTALL_INTERFACE:include/orvane>)
+target_include_directories(orvane_sim PRIVATE ${ORVANE_ROOT}/gui/CORE)   # the port hooks, GUI_X.h
 target_compile_definitions(orvane_sim PUBLIC ORVANE_SIM=1)
 target_link_libraries(orvane_sim PUBLIC PNG::PNG)
 # The simulator is C++ and uses its standard library; a program linked by the C compiler gets
