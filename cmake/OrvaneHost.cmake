@@ -69,6 +69,9 @@ foreach(pc orvane orvane-runner)
   configure_file(${ORVANE_ROOT}/cmake/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()
+install(FILES ${ORVANE_ROOT}/LICENSE ${ORVANE_ROOT}/README.md ${ORVANE_ROOT}/CHANGELOG.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${ORVANE_ROOT}/gui/Font/SOURCES.md DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME FONTS.md)
 # The tools under the package's names
 foreach(tool imgconv:orvane-imgconv orvane_fontconv:orvane-fontconv orvane_fontsheet:orvane-fontsheet)
   string(REPLACE ":" ";" tool ${tool})
