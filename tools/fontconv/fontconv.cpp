@@ -59,6 +59,7 @@ std::vector<long> parseCodeList(const std::string &s, const char *what) {
 namespace {
 
 const char kUsage[] = R"(usage: orvane-fontconv [options] --font FILE --out FILE
+       orvane-fontconv --help | --version
 
 Converts a font that FreeType reads (TTF, OTF, PCF, BDF) into Orvane font source.
 
@@ -99,10 +100,6 @@ Proportional:
   --crop               trim empty columns at both sides, leaving --gap columns on the right
   --gap N              columns after the ink when cropping (default 1)
   --space N            width of a glyph without ink when cropping (default: its advance)
-
-Other:
-  --help               this text
-  --version            the version of Orvane it belongs to
 
 Exit status 0 on success, 1 on any error (with a message naming the cause).
 )";
