@@ -69,7 +69,9 @@ static int _Simulator(void) {
   return Errors;
 }
 
-int main(void) {
+/* With a file name, the program also saves the screen it drew (the installed-package test
+   compares it with its reference picture). */
+int main(int argc, char **argv) {
   int Errors = 0;
   if (GUI_Init() != 0) {
     puts("GUI_Init failed");
@@ -119,6 +121,9 @@ int main(void) {
   GUI_DispDecMin(-5);   /* no glyphs for '-' and '5' in FontX: nothing drawn, no advance */
   Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
   Errors += _WindowTree();
+  if (argc > 1) {
+    Errors += SIM_SaveScreenPNG(argv[1]) != 0;
+  }
   Errors += _Simulator();
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;

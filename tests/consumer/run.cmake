@@ -1,10 +1,11 @@
 # Installs the build tree into a fresh prefix and builds programs outside the tree against it,
-# as a user would: the C consumer project (C compiler only), examples/hello configured with
-# CMake, and hello again with plain cc and pkg-config. Each runs; hello's screenshot, saved by
-# the program itself and by the runner's --snap, must match golden/hello.png.
+# as a user would: the C test program as a C-only CMake project, examples/hello configured with
+# CMake, and hello again with plain cc and pkg-config. Each runs, and the screens they save (the
+# programs themselves, and the runner's --snap for hello) must match golden/c_program.png and
+# golden/hello.png pixel by pixel.
 # -DBUILD_DIR=build tree -DROOT=source tree -DWORK_DIR=scratch folder -DCOMPARE=png_compare
-# With ORVANE_UPDATE_GOLDEN set in the environment the reference is rewritten instead.
-set(GOLDEN ${ROOT}/tests/golden/hello.png)
+# With ORVANE_UPDATE_GOLDEN set in the environment the references are rewritten instead.
+set(GOLDEN_DIR ${ROOT}/tests/golden)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
@@ -24,6 +25,13 @@ function(build_cmake_project name source_dir)
   run("building ${name}" ${CMAKE_COMMAND} --build ${WORK_DIR}/${name})
 endfunction()
 
+function(compare_screen png reference)
+  if(DEFINED ENV{ORVANE_UPDATE_GOLDEN})
+    configure_file(${png} ${GOLDEN_DIR}/${reference} COPYONLY)
+  endif()
+  run("comparing ${png} with golden/${reference}" ${COMPARE} ${png} ${GOLDEN_DIR}/${reference})
+endfunction()
+
 # hello runs headless until virtual second 4; it saves hello.png itself at second 3.
 function(check_hello name program)
   set(dir ${WORK_DIR}/${name}-run)
@@ -33,12 +41,8 @@ function(check_hello name program)
   if(rc)
     message(FATAL_ERROR "${name} failed (${rc}):\n${out}")
   endif()
-  if(DEFINED ENV{ORVANE_UPDATE_GOLDEN})
-    configure_file(${dir}/hello.png ${GOLDEN} COPYONLY)
-  endif()
-  foreach(png hello.png snap.png)
-    run("comparing ${name}'s ${png} with ${GOLDEN}" ${COMPARE} ${dir}/${png} ${GOLDEN})
-  endforeach()
+  compare_screen(${dir}/hello.png hello.png)
+  compare_screen(${dir}/snap.png hello.png)
 endfunction()
 
 run("installing" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
@@ -47,7 +51,8 @@ foreach(tool orvane-imgconv orvane-fontconv orvane-fontsheet)
 endforeach()
 
 build_cmake_project(consumer ${ROOT}/tests/consumer)
-run("the C consumer" ${WORK_DIR}/consumer/consumer)
+run("the C consumer" ${WORK_DIR}/consumer/consumer ${WORK_DIR}/c_program.png)
+compare_screen(${WORK_DIR}/c_program.png c_program.png)
 
 build_cmake_project(hello ${ROOT}/examples/hello)
 check_hello(hello ${WORK_DIR}/hello/hello)
