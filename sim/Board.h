@@ -13,8 +13,9 @@ void setKey(int key, bool down);
 void setPen(int x, int y);
 void penUp();
 
-// What the board shows: LEDs 1..3 as bits 0..2 (1 = lit, port C bits 1..3 high) and the
-// beeper (port E bit 5 high = sounding).
+// What the board shows: LEDs 1..3 as bits 0..2 (1 = lit, port C bits 1..3 low) and the
+// beeper (port E bit 5 low = sounding). Both are wired active low: the state Port_Init writes
+// leaves them dark and silent.
 int leds();
 bool beeperOn();
 
