@@ -102,6 +102,8 @@ void setKey(int key, bool down) {
   }
 }
 
+uint64_t keyPortReads() { return board().ports.dataAccesses(Ports::G); }
+
 void setPen(int x, int y) { board().touch.setPen(x, y); }
 void penUp() { board().touch.penUp(); }
 

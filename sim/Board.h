@@ -8,6 +8,9 @@ namespace sim {
 
 // Board keys 1..4 on port G: a held key pulls its pin low.
 void setKey(int key, bool down);
+// How often the program has read the key port (port G data), a count that only grows: a front
+// end holds a short tap until the program has looked.
+uint64_t keyPortReads();
 
 // The pen on the touch panel, in screen pixels; the touch controller turns it into readings.
 void setPen(int x, int y);
