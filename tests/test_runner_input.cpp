@@ -35,6 +35,14 @@ TEST(RunnerInput, ATapIsHeldUntilTheProgramHasReadTheKeyPort) {
   q.keyUp(1);
   q.apply(901 * kMs, 25);
   EXPECT_EQ(q.keys(), 0u);
+  // A program that does not look at the keys for a second misses the tap, as on the board.
+  q.keyDown(3);
+  q.keyUp(3);
+  q.apply(2000 * kMs, 30);
+  q.apply(2000 * kMs + InputQueue::kMaxTapWaitNs - 1, 30);
+  EXPECT_EQ(q.keys(), 4u);
+  q.apply(2000 * kMs + InputQueue::kMaxTapWaitNs, 30);
+  EXPECT_EQ(q.keys(), 0u);
 }
 
 TEST(RunnerInput, TwoQuickTapsComeOneAfterTheOther) {
@@ -159,7 +167,7 @@ TEST(RunnerZoom, TheWindowNeverStartsLargerThanTheScreen) {
       {2, 639, 600, {320, 272}},
       {2, 300, 500, {300, 255}},     // not even one: the board's shape, scaled down
       {2, 800, 200, {235, 200}},
-      {3, 0, 0, {320, 272}},         // an unknown screen
+      {3, 0, 0, {960, 816}},         // an unknown screen: as asked
   };
   for (const Case &c : cases) {
     const WindowSize got = fitWindow(320, 272, c.scale, c.screenW, c.screenH);

@@ -5,11 +5,11 @@
 namespace sim::frontend {
 
 void InputQueue::apply(uint64_t nowNs, uint64_t keyPortReads) {
-  applyKeys(keyPortReads);
+  applyKeys(nowNs, keyPortReads);
   applyPen(nowNs);
 }
 
-void InputQueue::applyKeys(uint64_t keyPortReads) {
+void InputQueue::applyKeys(uint64_t nowNs, uint64_t keyPortReads) {
   while (!keyEdges_.empty()) {
     const KeyEdge e = keyEdges_.front();
     if (e.key < 1 || e.key > 4) {
@@ -22,8 +22,9 @@ void InputQueue::applyKeys(uint64_t keyPortReads) {
       if (!holders_[k]++) {
         keys_ |= bit;
         readsAtPress_[k] = keyPortReads;
+        pressNs_[k] = nowNs;
       }
-    } else if (holders_[k] == 1 && keyPortReads == readsAtPress_[k]) {
+    } else if (holders_[k] == 1 && keyPortReads == readsAtPress_[k] && nowNs - pressNs_[k] < kMaxTapWaitNs) {
       return;   // the program has not looked yet
     } else if (holders_[k] > 0 && !--holders_[k]) {
       keys_ &= ~bit;

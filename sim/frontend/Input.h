@@ -12,13 +12,16 @@ namespace sim::frontend {
 // The queue lets edges through one at a time:
 // - a key's release waits until the program has read the key port since the press (GetKey
 //   samples every 100 ms, so a fixed hold of more than that would be seen twice, and one
-//   below it missed); a key held longer is released when the user lets go, as on the board;
+//   below it missed), for at most kMaxTapWaitNs: a program that does not look at the keys
+//   for that long would miss the tap on the board too. A key held longer is released when
+//   the user lets go, as on the board;
 // - the pen's lift waits until it has touched for kMinPenContactNs, so that the touch driver
 //   takes at least two samples of it;
 // - edges behind a waiting one wait too, so that two quick taps never overlap.
 class InputQueue {
  public:
   static constexpr uint64_t kMinPenContactNs = 200'000'000;   // two 80 ms touch samples and a margin
+  static constexpr uint64_t kMaxTapWaitNs = 1'000'000'000;
 
   // A board key (1..4) pressed or released in the window; the keyboard and the on-screen
   // buttons may both hold a key, which goes up when both have let go.
@@ -46,7 +49,7 @@ class InputQueue {
     enum Kind { At, Lift } kind;
     int x, y;
   };
-  void applyKeys(uint64_t keyPortReads);
+  void applyKeys(uint64_t nowNs, uint64_t keyPortReads);
   void applyPen(uint64_t nowNs);
 
   std::deque<KeyEdge> keyEdges_;
@@ -54,6 +57,7 @@ class InputQueue {
   unsigned keys_ = 0;
   int holders_[4] = {};            // keyboard and button holds per key
   uint64_t readsAtPress_[4] = {};  // the program's key port reads when the key went down
+  uint64_t pressNs_[4] = {};
   bool penDown_ = false;
   int penX_ = 0, penY_ = 0;
   uint64_t penDownNs_ = 0;

@@ -15,6 +15,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -73,8 +74,8 @@ std::string nextScreenshotPath() {
 
 class SdlWindow : public Window {
  public:
-  SdlWindow(int scale, SDL_Window *window, SDL_Renderer *renderer, SDL_Texture *texture)
-      : scale_(scale), window_(window), renderer_(renderer), texture_(texture) {}
+  SdlWindow(SDL_Window *window, SDL_Renderer *renderer, SDL_Texture *texture)
+      : window_(window), renderer_(renderer), texture_(texture) {}
   ~SdlWindow() override {
     SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
@@ -170,8 +171,8 @@ class SdlWindow : public Window {
 
   // The window's own keys: zoom in and out, and a screenshot of the LCD.
   void command(SDL_Keycode sym) {
-    if (sym == SDLK_PLUS || sym == SDLK_EQUALS || sym == SDLK_KP_PLUS) zoom(scale_ + 1);
-    if (sym == SDLK_MINUS || sym == SDLK_KP_MINUS) zoom(scale_ - 1);
+    if (sym == SDLK_PLUS || sym == SDLK_EQUALS || sym == SDLK_KP_PLUS) zoom(+1);
+    if (sym == SDLK_MINUS || sym == SDLK_KP_MINUS) zoom(-1);
     if (sym == SDLK_F12 || sym == SDLK_PRINTSCREEN) {
       const std::string path = nextScreenshotPath();
       if (writePng(path, scanPanel(Chip::get()))) {
@@ -182,12 +183,16 @@ class SdlWindow : public Window {
     }
   }
 
-  void zoom(int scale) {
+  // One step from the scale the window shows now, which resizing by hand may have changed.
+  void zoom(int step) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const int shown = std::min(w / kWindowW, h / kWindowH);
+    int scale = (shown > 0 ? shown : 0) + step;
     SDL_Rect usable{0, 0, 0, 0};
     SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable);
     scale = scale < 1 ? 1 : scale > kMaxScale ? kMaxScale : scale;
     const WindowSize size = fitWindow(kWindowW, kWindowH, scale, usable.w, usable.h - kTitleBarAllowance);
-    scale_ = size.w / kWindowW > 0 ? size.w / kWindowW : 1;
     SDL_SetWindowSize(window_, size.w, size.h);
   }
 
@@ -304,7 +309,6 @@ class SdlWindow : public Window {
     SDL_RenderPresent(renderer_);
   }
 
-  int scale_;
   SDL_Window *window_;
   SDL_Renderer *renderer_;
   SDL_Texture *texture_;
@@ -363,7 +367,7 @@ std::unique_ptr<Window> Window::open(const std::string &title, int scale, std::s
   // Everything is drawn in LCD pixels; SDL scales to the window and maps the mouse back.
   SDL_RenderSetLogicalSize(renderer, kWindowW, kWindowH);
   SDL_SetWindowMinimumSize(window, kWindowW / 2, kWindowH / 2);
-  return std::make_unique<SdlWindow>(size.w / kWindowW > 0 ? size.w / kWindowW : 1, window, renderer, texture);
+  return std::make_unique<SdlWindow>(window, renderer, texture);
 }
 
 }  // namespace sim::frontend
