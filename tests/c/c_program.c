@@ -60,10 +60,11 @@ static int _Simulator(void) {
   SIM_SetKey(3, 0);
   SIM_SetKey(5, 1);   /* no such key */
   Errors += GetKey() != 0xFF;
+  /* LEDs and beeper are wired active low: a set pin is dark and silent */
   Led_Display(5);
-  Beep(1);
-  Errors += SIM_GetLEDs() != 5 || SIM_IsBeeping() != 1;
   Beep(0);
+  Errors += SIM_GetLEDs() != 2 || SIM_IsBeeping() != 1;
+  Beep(1);
   Errors += SIM_IsBeeping() != 0;
   Errors += SIM_SaveScreenPNG(NULL) != 1 || SIM_SaveScreenPNG("/nonexistent/folder/screen.png") != 1;
   return Errors;
