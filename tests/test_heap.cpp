@@ -13,9 +13,10 @@
 namespace {
 
 // Blocks come in units of 4 bytes on the target and 8 on a 64-bit host, where records in the heap
-// hold pointers; the anchor takes the first unit.
+// hold pointers; the anchor takes the first unit, and no block can end in a part unit at the top.
 constexpr int kUnit = 1 << GUI_BLOCK_ALIGN;
-constexpr int kRealBytes = GUI_ALLOC_SIZE - kUnit;
+constexpr int kHeapEnd = GUI_ALLOC_SIZE / kUnit * kUnit;
+constexpr int kRealBytes = kHeapEnd - kUnit;
 constexpr int kHandles = GUI_MAXBLOCKS - 1;
 
 int offsetOf(GUI_HMEM h) { return (int)((U8 *)GUI_ALLOC_h2p(h) - GUI_Heap.abHeap); }
@@ -89,6 +90,7 @@ bool holds(GUI_HMEM h, int size, U8 seed) {
 TEST_F(HeapTest, FirstAllocationRoundsUpAndStartsAfterTheAnchor) {
   EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE);
   EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kRealBytes);
+  EXPECT_EQ(kRealBytes, sizeof(void *) == 4 ? 12496 : 12488);
   struct Case { int request, units; };
   // A request of 0 bytes gets the smallest block, so it still yields a handle to free.
   const Case cases[] = {{0, 1},         {1, 1},         {2, 1},
@@ -288,6 +290,8 @@ TEST_F(HeapTest, RandomSequenceMatchesTheModel) {
     }
     std::vector<int> c = chain();
     ASSERT_EQ(c.size(), live.size()) << "step " << step;
+    std::map<int, int> offs0;
+    for (int i : c) offs0[i] = aBlock[i].Off;
     int maxGap = 0;
     int end = kUnit;
     for (int i : c) {
@@ -296,7 +300,7 @@ TEST_F(HeapTest, RandomSequenceMatchesTheModel) {
       maxGap = std::max(maxGap, aBlock[i].Off - end);
       end = aBlock[i].Off + aBlock[i].Size;
     }
-    maxGap = std::max(maxGap, GUI_ALLOC_SIZE - end);
+    maxGap = std::max(maxGap, kHeapEnd - end);
     for (auto &[h, b] : live) ASSERT_TRUE(holds(h, b.size, b.seed)) << "step " << step;
     ASSERT_EQ(GUI_GetUsedMem(), usedBytes);
     ASSERT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE - usedBytes);
@@ -305,6 +309,12 @@ TEST_F(HeapTest, RandomSequenceMatchesTheModel) {
     ASSERT_EQ(GUI_ALLOC.NumFreeBlocks, kHandles - (int)live.size());
     ASSERT_LE(GUI_ALLOC.NumFreeBytesMin, GUI_ALLOC.NumFreeBytes);
     ASSERT_EQ(GUI_ALLOC_GetMaxSize(), maxGap);
+    if (maxGap > 0) {   // the largest free size is always allocatable at once, nothing moved
+      GUI_HMEM h = GUI_ALLOC_Alloc(maxGap);
+      ASSERT_NE(h, 0) << "step " << step;
+      for (int i : c) ASSERT_EQ(aBlock[i].Off, offs0[i]) << "step " << step;
+      GUI_ALLOC_Free(h);
+    }
   }
   EXPECT_GT(compactions, 20);   // the sequence reaches the paths it is meant to check
   EXPECT_GT(refusals, 20);
