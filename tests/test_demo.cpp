@@ -192,6 +192,22 @@ void expectDrawingScreens(const imgconv::Image &circles, const imgconv::Image &p
   }
 }
 
+// Every screen came (differs from the one before) and matches its reference; the screens whose
+// pixels their drawing fixes show them: the logo first, the colour bars, and the round's last
+// twelve screens, the eight pictures and the four drawing screens.
+void expectEveryScreen(const DemoRun &run, const char *set, const std::vector<Screen> &screens, size_t ColourBars) {
+  for (size_t i = 1; i < screens.size(); i++) {
+    EXPECT_FALSE(samePixels(run.Shots[i], run.Shots[i - 1])) << "screen " << screens[i].Name << " did not come";
+  }
+  matchReferences(run, set, screens);
+  expectColourBars(run.Shots[ColourBars]);
+  const size_t a = screens.size() - 12;   // picture A
+  expectPictures(run.Shots, {{0, "NebrinLogo"}, {a, "PictureA"}, {a + 1, "PictureB"}, {a + 2, "PictureC"},
+                             {a + 3, "PictureD"}, {a + 4, "PictureE"}, {a + 5, "Picture1"}, {a + 6, "Picture2"},
+                             {a + 7, "Picture3"}});
+  expectDrawingScreens(run.Shots[a + 8], run.Shots[a + 9], run.Shots[a + 10], run.Shots[a + 11]);
+}
+
 const std::vector<Screen> &timedScreens() {
   static const std::vector<Screen> screens = [] {
     const char *names[] = {"logo",     "fonts",    "colorbar", "pictureA", "pictureB",
@@ -235,15 +251,7 @@ TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
   DemoRun run = runDemo(ORVANE_TIMEDEMO, "timed", shots, shots.back().Time + 0.5);
   ASSERT_EQ(run.Shots.size(), shots.size());
   EXPECT_EQ(run.Serial.rfind("\r\n orvane demo", 0), 0u) << run.Serial;
-  for (size_t i = 1; i < screens.size(); i++) {
-    EXPECT_FALSE(samePixels(run.Shots[i], run.Shots[i - 1])) << "screen " << screens[i].Name << " did not come";
-  }
-  matchReferences(run, "timed", screens);
-
-  expectColourBars(run.Shots[2]);
-  expectPictures(run.Shots, {{0, "NebrinLogo"}, {3, "PictureA"}, {4, "PictureB"}, {5, "PictureC"}, {6, "PictureD"},
-                             {7, "PictureE"}, {8, "Picture1"}, {9, "Picture2"}, {10, "Picture3"}});
-  expectDrawingScreens(run.Shots[11], run.Shots[12], run.Shots[13], run.Shots[14]);
+  expectEveryScreen(run, "timed", screens, 2);
 
   // XOR ends with the dialog heading's GUI_SetDefault: the next round's logo is drawn in normal
   // mode on black, exactly as the first.
@@ -256,17 +264,9 @@ TEST(DemoTest, TouchBuildAdvancesOneScreenPerKeyPress) {
                     touchPresses((int)screens.size() - 1));
   ASSERT_EQ(run.Shots.size(), screens.size());
   EXPECT_NE(run.Serial.find("\r\n orvane demo"), std::string::npos);
-  for (size_t i = 1; i < screens.size(); i++) {
-    EXPECT_FALSE(samePixels(run.Shots[i], run.Shots[i - 1])) << "screen " << screens[i].Name << " did not come";
-  }
-  matchReferences(run, "touch", screens);
-
-  // The screens whose pixels their drawing fixes, as in the timed build: the touch build adds
-  // headings in the 16x16 font above them (and a blue background under picture A).
-  expectColourBars(run.Shots[3]);
-  expectPictures(run.Shots, {{0, "NebrinLogo"}, {5, "PictureA"}, {6, "PictureB"}, {7, "PictureC"}, {8, "PictureD"},
-                             {9, "PictureE"}, {10, "Picture1"}, {11, "Picture2"}, {12, "Picture3"}});
-  expectDrawingScreens(run.Shots[13], run.Shots[14], run.Shots[15], run.Shots[16]);
+  // The touch build adds its headings in the 16x16 font above the screens (and the bitmap
+  // screen's heading before picture A): the pixels the drawing fixes are the timed build's.
+  expectEveryScreen(run, "touch", screens, 3);
 }
 
 TEST(DemoTest, HeldKeyAdvancesSeveralScreens) {
