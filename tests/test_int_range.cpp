@@ -4,6 +4,7 @@
 // held at its ends, where nothing can be seen. Each case is compared, in normal and in XOR
 // mode, with a call whose arguments describe the same picture within range.
 #include "Gfx2dTest.h"
+#include "Pictures.h"
 
 #include <climits>
 
@@ -109,6 +110,12 @@ TEST_F(IntRangeTest, ShapesLinesAndTextDrawWhatTheirCutArgumentsDescribe) {
        [&] { GUI_DrawFocusRect(&Focus, 0); }},
       {"focus rectangle at distance INT_MAX", [&] { GUI_DrawFocusRect(&Focus, INT_MAX); },
        [&] { GUI_DrawFocusRect(&Focus, -1); }},
+      // Bitmaps reach from their corner: beyond the int range they show nowhere.
+      {"picture at INT_MAX, INT_MAX", [] { GUI_DrawBitmap(&bmPictureA, INT_MAX, INT_MAX); }, nothing},
+      {"picture at INT_MIN, INT_MIN", [] { GUI_DrawBitmap(&bmPictureA, INT_MIN, INT_MIN); }, nothing},
+      // A magnified bitmap wider than the coordinates reach is refused as a whole.
+      {"picture magnified by INT_MAX", [] { GUI_DrawBitmapMag(&bmPictureA, INT_MIN, INT_MIN, INT_MAX, INT_MAX); },
+       nothing},
       // Text: the position is kept in 16 bits, counts below zero draw nothing.
       {"string at INT_MAX, INT_MAX", [] { GUI_DispStringAt("abc", INT_MAX, INT_MAX); },
        [] { GUI_DispStringAt("abc", -1, -1); }},
@@ -217,6 +224,7 @@ TEST_F(IntRangeTest, CoordinatesInAWindowAtTheEndsOfTheRangeStayInsideIt) {
       {"filled ellipse", [] { GUI_FillEllipse(0, 0, INT_MAX, INT_MAX); }, [] { GUI_FillRect(0, 0, 299, 199); }},
       {"graph", [] { GUI_DrawGraph(aZero, 4, INT_MAX, INT_MAX); }, nothing},
       {"polygon", [] { GUI_FillPolygon(kFarTriangle, 3, INT_MAX, INT_MAX); }, nothing},
+      {"picture", [] { GUI_DrawBitmap(&bmPictureA, INT_MAX, INT_MAX); }, nothing},
       {"string", [] { GUI_DispStringAt("abc", INT_MAX, INT_MAX); }, [] { GUI_DispStringAt("abc", -1, -1); }},
   };
   expectSamePictures(Cases);
