@@ -1,14 +1,13 @@
 # Toolchain for the test suite on a 32-bit ARM: Debian's arm-linux-gnueabi compiler (ARMv5TE,
 # little-endian, unsigned char, 4-byte pointers, as on the board), the programs run under
-# qemu-arm in user mode. Linked statically, so that qemu needs no ARM library folder.
+# qemu-arm in user mode with the cross compiler's ARM libraries.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 
 set(CMAKE_C_COMPILER arm-linux-gnueabi-gcc)
 set(CMAKE_CXX_COMPILER arm-linux-gnueabi-g++)
 set(CMAKE_ASM_COMPILER arm-linux-gnueabi-gcc)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L /usr/arm-linux-gnueabi)
 
 set(CMAKE_FIND_ROOT_PATH /usr/arm-linux-gnueabi)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
