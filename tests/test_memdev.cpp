@@ -48,7 +48,7 @@ GUI_HMEM leaveGap(int Bytes) {
   return h;
 }
 
-/* The scene: every kind of primitive, bitmaps of each depth, text. Rules where a memory device and
+/* The scene: every kind of primitive, bitmaps of each depth plain and compressed, text. Rules where a memory device and
    the display differ by design are kept out of it: 1-bit data in normal mode (a device paints the
    clear bits, the display leaves them) is drawn only over its own background colour, and 2- and
    4-bit bitmaps are not drawn in XOR mode (a device inverts, the display paints). */
@@ -68,6 +68,10 @@ const GUI_BITMAP kBitmap1Trans = {16, 4, 2, 1, kBits1, &kPal1Trans, NULL};
 const GUI_BITMAP kBitmap2 = {12, 2, 3, 2, kBits2, &kPal2, NULL};
 const GUI_BITMAP kBitmap2Trans = {12, 2, 3, 2, kBits2, &kPal2Trans, NULL};
 const GUI_BITMAP kBitmap4 = {10, 2, 5, 4, kBits4, NULL, NULL};
+
+// 20 x 3 run-length compressed, 8 bpp: a literal group and a run, a run, a run.
+const U8 kRle8[] = {0, 4, 1, 2, 3, 4, 16, 12, 20, 9, 20, 5};
+const GUI_BITMAP kBitmapRle8 = {20, 3, 0, 8, kRle8, NULL, GUI_DRAW_RLE8};
 
 U8 gBits8[40 * 30];
 const GUI_BITMAP kBitmap8 = {40, 30, 40, 8, gBits8, NULL, NULL};
@@ -126,6 +130,7 @@ void drawScene(void *) {
   GUI_DrawBitmap(&kBitmap2Trans, 15, 15);   // over the filled rectangle, value 0 skipped
   GUI_DrawBitmap(&kBitmap1Trans, 30, 30);
   GUI_DrawBitmapMag(&kBitmap4, 200, 60, 3, 2);
+  GUI_DrawBitmap(&kBitmapRle8, 305, 60);   // compressed, partly off the screen
   // Text: transparent over the shapes, XOR across everything
   GUI_SetFont(&GUI_Font8x16);
   GUI_SetColorIndex(0);
