@@ -588,18 +588,26 @@ TEST_F(MemdevTest, HalfSizeCopies) {
 namespace {
 
 // Paints the scene in window coordinates; notes whether the screen changed while it drew
-// (through banding it must not: flicker-free).
+// (through banding it must not: flicker-free) and whether it began with other attributes than
+// the paint's defaults.
 int gPaints;
 bool gScreenChangedDuringPaint;
+bool gStartedOffDefaults;
 
 void _cbScene(WM_MESSAGE *pMsg) {
   if (pMsg->MsgId == WM_PAINT) {
     gPaints++;
+    gStartedOffDefaults |= GUI_Context.pAFont != &GUI_Font6x8 || GUI_GetColorIndex() != 15 ||
+                           GUI_GetBkColorIndex() != 0 || GUI_Context.DrawMode != 0 || GUI_Context.PenSize != 1;
     const Frame Before = frame();
     drawScene(nullptr);
     gScreenChangedDuringPaint |= frame() != Before;
-    GUI_SetFont(&GUI_Font8x16);   // left for the next band: each band must start from the defaults
+    // Left behind for the next band, which must start from the defaults all the same.
+    GUI_SetFont(&GUI_Font8x16);
     GUI_SetColorIndex(2);
+    GUI_SetBkColorIndex(4);
+    GUI_SetDrawMode(GUI_DRAWMODE_XOR);
+    GUI_SetPenSize(3);
     return;
   }
   WM_DefaultProc(pMsg);
@@ -614,6 +622,7 @@ TEST_F(MemdevTest, WindowsWithMemdevPaintTheSamePictureFlickerFree) {
     fillScreen(0);
     gPaints = 0;
     gScreenChangedDuringPaint = false;
+    gStartedOffDefaults = false;
     const WM_HWIN hWin =
         WM_CreateWindow(20, 10, 280, 200, WM_CF_SHOW | (i ? WM_CF_MEMDEV : 0), _cbScene, 0);
     const WM_HWIN hChild = makeWin(100, 50, 40, 30, hWin, WM_CF_SHOW, 11);
@@ -621,6 +630,7 @@ TEST_F(MemdevTest, WindowsWithMemdevPaintTheSamePictureFlickerFree) {
     Screens[i] = frame();
     EXPECT_EQ(gPaints > 1, i == 1) << "several bands through the heap";
     EXPECT_EQ(gScreenChangedDuringPaint, i == 0) << "drawn directly, the picture builds up on the screen";
+    EXPECT_FALSE(gStartedOffDefaults) << "every band starts from the attributes the paint began with";
     EXPECT_EQ(LCD_L0_GetPixelIndex(125, 65), 11u) << "the child is not painted over";
     WM_DeleteWindow(hChild);
     WM_DeleteWindow(hWin);
