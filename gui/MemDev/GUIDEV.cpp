@@ -91,7 +91,7 @@ void _DrawBitmapRows(GUI_MEMDEV *p, int x, int y, int xsize, int ysize, int Byte
   auto Index = [pTrans](unsigned v) { return (U8)(pTrans ? pTrans[v] : v); };
   U8 *pDst = _At(p, x, y);
   for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine, pDst += p->BytesPerLine) {
-    if (Bpp == 1) {
+    if constexpr (Bpp == 1) {
       // Glyphs, eight pixels at a time; under TRANS and XOR clear groups are passed over.
       const U8 Index0 = Index(0), Index1 = Index(1);
       auto Mark = [u, x, y, Row](int First, int Cnt) { GUI_USAGE_AddHLine(u, x + First, y + Row, Cnt); };
