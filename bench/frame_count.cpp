@@ -1,5 +1,6 @@
 // Draws one named piece of work once, with callgrind collecting only while it draws:
 //   valgrind --tool=callgrind --instr-atstart=no orvane_frame_count NAME
+#include "AAScenes.h"
 #include "FontScenes.h"
 #include "Scenes.h"
 #include "TextScenes.h"
@@ -46,6 +47,14 @@ const bench::Work kWork[] = {
     {"circle/r100", nullptr, bench::FilledCircle<100>},
     {"S3", nullptr, bench::SceneS3},                {"string16B", nullptr, bench::String16B},
     {"stringHZK16", nullptr, bench::StringHZK16},
+    // Anti-aliasing
+    {"S2/aa", nullptr, bench::SceneS2AA},
+#if ORVANE_BENCH_AA_FONTS
+    {"textAA2", nullptr, bench::TextAA2},
+    {"textAA4", nullptr, bench::TextAA4},
+    {"textAA4/trans", nullptr, bench::TextAA4Trans},
+    {"textAA", nullptr, bench::TextDoubleRes},
+#endif
 };
 
 }  // namespace

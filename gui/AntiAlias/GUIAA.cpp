@@ -108,10 +108,33 @@ bool _IsInClipRect(int x, int y) {
   return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1;
 }
 
-// The foreground mixed with BkColor, as an index of the selected device.
-unsigned _MixedIndex(LCD_COLOR BkColor, U8 Intens) {
-  const LCD_COLOR Color = LCD_Index2Color(GUI_Context.LCD.aColorIndex8[1]);
-  return LCD_Color2Index(LCD_AA_MixColors(Color, BkColor, Intens));
+// The foreground mixed over a background index, as an index of the selected device. Shapes and
+// text on a plain background mix the same pairs again and again: one remembered background per
+// intensity answers most of them, for one foreground index and one pair of colour conversions.
+struct {
+  unsigned (*pfColor2Index)(LCD_COLOR);
+  LCD_COLOR (*pfIndex2Color)(int);
+  unsigned Fg;
+  U16 Valid;   // bit i: aBk[i] and aIndex[i] hold a mixture at intensity i
+  U8 aBk[16], aIndex[16];
+} _Mix;
+
+unsigned _MixedIndex(unsigned BkIndex, U8 Intens) {
+  const tLCDDEV_APIList *pDev = GUI_Context.pDeviceAPI;
+  const unsigned Fg = GUI_Context.LCD.aColorIndex8[1];
+  if (Fg != _Mix.Fg || pDev->pfColor2Index != _Mix.pfColor2Index || pDev->pfIndex2Color != _Mix.pfIndex2Color) {
+    _Mix.Fg = Fg;
+    _Mix.pfColor2Index = pDev->pfColor2Index;
+    _Mix.pfIndex2Color = pDev->pfIndex2Color;
+    _Mix.Valid = 0;
+  }
+  if ((_Mix.Valid >> Intens & 1) && _Mix.aBk[Intens] == BkIndex) return _Mix.aIndex[Intens];
+  const unsigned Index =
+      pDev->pfColor2Index(LCD_AA_MixColors(pDev->pfIndex2Color((int)Fg), pDev->pfIndex2Color((int)BkIndex), Intens));
+  _Mix.Valid = (U16)(_Mix.Valid | 1u << Intens);
+  _Mix.aBk[Intens] = (U8)BkIndex;
+  _Mix.aIndex[Intens] = (U8)Index;
+  return Index;
 }
 
 }  // namespace
@@ -198,17 +221,20 @@ LCD_COLOR LCD_AA_MixColors(LCD_COLOR Color, LCD_COLOR BkColor, U8 Intens) {
   return r;
 }
 
+// The pixel lies in the clip rectangle and so on the device: it is read back from the device
+// directly.
 void LCD_SetPixelAA(int x, int y, U8 Intens) {
   if (Intens == 0 || !_IsInClipRect(x, y)) return;
+  const tLCDDEV_APIList *pDev = GUI_Context.pDeviceAPI;
   unsigned Index = GUI_Context.LCD.aColorIndex8[1];
-  if (Intens < 15) Index = _MixedIndex(LCD_GetPixelColor(x, y), Intens);
-  GUI_Context.pDeviceAPI->pfSetPixelIndex(x, y, (int)Index);
+  if (Intens < 15) Index = _MixedIndex(pDev->pfGetPixelIndex(x, y), Intens);
+  pDev->pfSetPixelIndex(x, y, (int)Index);
 }
 
 void LCD_SetPixelAA_NoTrans(int x, int y, U8 Intens) {
   if (!_IsInClipRect(x, y)) return;
   unsigned Index = GUI_Context.LCD.aColorIndex8[Intens ? 1 : 0];
-  if (Intens && Intens < 15) Index = _MixedIndex(LCD_Index2Color(GUI_Context.LCD.aColorIndex8[0]), Intens);
+  if (Intens && Intens < 15) Index = _MixedIndex(GUI_Context.LCD.aColorIndex8[0], Intens);
   GUI_Context.pDeviceAPI->pfSetPixelIndex(x, y, (int)Index);
 }
 
