@@ -2,6 +2,7 @@
 // anti-aliased, and screens of text in the converter's anti-aliased sample fonts.
 #pragma once
 
+#include "Gfx2dScenes.h"
 #include "TextScenes.h"
 
 #if ORVANE_BENCH_AA_FONTS
@@ -11,14 +12,7 @@ extern "C" const GUI_FONT GUI_FontSampleAA2, GUI_FontSampleAA4, GUI_FontSampleAA
 namespace bench {
 
 // Scene S2 anti-aliased: the same 1,000 lines of pen 1 at the default factor 3.
-inline void SceneS2AA() {
-  SceneS1();
-  Prng r;
-  for (int i = 0; i < 1000; i++) {
-    int x0 = r() % 320, y0 = r() % 240, x1 = r() % 320, y1 = r() % 240;
-    GUI_AA_DrawLine(x0, y0, x1, y1);
-  }
-}
+inline void SceneS2AA() { RandomLines(GUI_AA_DrawLine); }
 
 #if ORVANE_BENCH_AA_FONTS
 // 15 lines of the pangram (DejaVu Sans at 12 pixels, clipped at the right) in normal text mode,
