@@ -5,6 +5,7 @@
 #include "LCD.h"
 
 #include <stdint.h>
+#include <string.h>
 
 namespace GUI_Kernel {
 
@@ -93,6 +94,24 @@ struct Packed32 {
   }
 };
 
+// One byte per pixel, the byte the colour index (memory devices): no read-modify-write.
+// Inverting gives Max - index, so with 16 colours index 3 becomes 12.
+struct Bytes8 {
+  static void fillRun(U8 *pLine, int x0, int x1, unsigned Index) {
+    memset(pLine + x0, (int)(Index & 0xFF), (size_t)(x1 - x0 + 1));
+  }
+  static void invertRun(U8 *pLine, int x0, int x1, unsigned Max) {
+    for (U8 *p = pLine + x0, *pEnd = pLine + x1; p <= pEnd; p++) *p = (U8)(Max - *p);
+  }
+  // n pixels of a column from p on, Stride bytes apart.
+  static void fillColumn(U8 *p, int n, int Stride, unsigned Index) {
+    for (; n > 0; n--, p += Stride) *p = (U8)Index;
+  }
+  static void invertColumn(U8 *p, int n, int Stride, unsigned Max) {
+    for (; n > 0; n--, p += Stride) *p = (U8)(Max - *p);
+  }
+};
+
 // Reads pixels of SrcBpp bits from packed bytes, most significant bits first, loading a byte
 // only when its first pixel is needed, so that no byte past the last pixel is ever read.
 template <int SrcBpp>
@@ -123,6 +142,19 @@ class BitReader {
   uint64_t acc_ = 0;
   int bits_ = 0;
 };
+
+// Calls f(i, v) for the pixels i = 0..n-1 of a row of SrcBpp-bit pixels that begins SkipPixels
+// pixels into p.
+template <int SrcBpp, class F>
+void forEachPixel(const U8 *p, int SkipPixels, int n, F f) {
+  if constexpr (SrcBpp == 8) {
+    p += SkipPixels;
+    for (int i = 0; i < n; i++) f(i, (unsigned)p[i]);
+  } else {
+    BitReader<SrcBpp> Reader(p, SkipPixels);
+    for (int i = 0; i < n; i++) f(i, (unsigned)Reader.take(1));
+  }
+}
 
 // Nibble masks of 4-bit pixels for each pattern of 8 one-bit pixels: bit 7 (the leftmost
 // pixel) selects the top nibble.
