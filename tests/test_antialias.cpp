@@ -1,9 +1,11 @@
 // Anti-aliasing: the mixing formula, coverage counted per sub-pixel, full runs drawn without
 // reading back, the shapes against their plain forms, and the three anti-aliased font types.
 #include "Gfx2dTest.h"
+#include "MEMDEV.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 using namespace gfx;
 
@@ -238,40 +240,37 @@ TEST_F(AntiAliasTest, EdgesMixWithWhatIsOnTheScreen) {
   EXPECT_EQ(region(9, 0, 4, 1), "5#85");
 }
 
-// A device of 100 x 100 pixels at -50..49 in both directions, as a memory device placed left of
-// and above the screen's origin sees its coordinates.
-namespace {
-U8 aNegPixels[100 * 100];
-unsigned _NegGet(int x, int y) { return aNegPixels[(y + 50) * 100 + x + 50]; }
-void _NegSet(int x, int y, int i) { aNegPixels[(y + 50) * 100 + x + 50] = (U8)i; }
-void _NegHLine(int x0, int y, int x1) {
-  for (int x = x0; x <= x1; x++) _NegSet(x, y, GUI_Context.LCD.aColorIndex8[1]);
-}
-void _NegRect(LCD_RECT *r) { *r = {-50, -50, 49, 49}; }
-}  // namespace
-
-TEST_F(AntiAliasTest, NegativeCoordinatesFallInTheirOwnPixels) {
+TEST_F(AntiAliasTest, IntoAMemoryDeviceAtNegativeCoordinates) {
+  // Sub-pixels left of and above 0 fall in pixels -1, -2, ...: the device's picture is the
+  // display's picture of the same shapes 100 pixels further right and down.
   GUI_SetPenSize(3);
   auto Shapes = [](int o) {
     GUI_AA_FillCircle(o - 20, o - 20, 15);
     GUI_AA_DrawLine(o - 45, o + 10, o + 40, o - 5);
     GUI_AA_DrawArc(o, o, 30, 30, 0, 200);
+    GUI_POINT Tri[3] = {{0, 0}, {25, 8}, {6, 30}};
+    GUI_AA_FillPolygon(Tri, 3, o - 40, o + 12);
   };
-  Shapes(100);   // on the display, 100 pixels right of and below the device's picture
-  tLCDDEV_APIList Dev = LCD_L0_APIList;
-  Dev.pfGetPixelIndex = _NegGet;
-  Dev.pfSetPixelIndex = _NegSet;
-  Dev.pfDrawHLine = _NegHLine;
-  Dev.pfGetRect = _NegRect;
-  std::memset(aNegPixels, 0, sizeof aNegPixels);
-  WM_Deactivate();
-  GUI_Context.pDeviceAPI = &Dev;
-  LCD_SetClipRectMax();
+  Shapes(100);
+  GUI_MEMDEV_Handle hMem = GUI_MEMDEV_CreateEx(-50, -50, 100, 100, GUI_MEMDEV_NOTRANS);
+  ASSERT_NE(hMem, 0);
+  GUI_MEMDEV_Select(hMem);
+  GUI_Clear();
   Shapes(0);
-  GUI_SelectLCD();
+  std::vector<unsigned> Device;
   for (int y = -50; y < 50; y++)
-    for (int x = -50; x < 50; x++)
-      ASSERT_EQ((unsigned)aNegPixels[(y + 50) * 100 + x + 50], LCD_L0_GetPixelIndex(x + 100, y + 100)) << x << "," << y;
+    for (int x = -50; x < 50; x++) Device.push_back(LCD_GetPixelIndex(x, y));
+  GUI_MEMDEV_Select(0);
+  GUI_MEMDEV_Delete(hMem);
+  int Wrong = 0, Lit = 0;
+  for (int y = -50; y < 50; y++)
+    for (int x = -50; x < 50; x++) {
+      const unsigned v = Device[(size_t)((y + 50) * 100 + x + 50)];
+      Wrong += v != LCD_L0_GetPixelIndex(x + 100, y + 100);
+      Lit += v != 0;
+    }
+  EXPECT_EQ(Wrong, 0);
+  EXPECT_GT(Lit, 500);
 }
 
 /* Fonts */

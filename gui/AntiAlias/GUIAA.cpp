@@ -16,6 +16,7 @@ int AA_x0_InUse = 16383, AA_x1_InUse = -16383;   // columns touched since the la
 GUI_RECT ClipRect_HL;                    // the clip rectangle in sub-pixels
 tLCD_HL_APIList DrawAPICopy;             // the pair shapes draw through during a pass
 const tLCD_HL_APIList *pLCD_HLPrev;      // the pair of normal drawing
+GUI_RECT *pClipRect_HLPrev;              // the shapes' clip rectangle of normal drawing
 int AA_F = 1;                            // the factor of the pass
 
 void _ClearLine() {
@@ -178,6 +179,7 @@ int GUI_AA_Init(int x0, int x1) {
     _FlushLine();   // passes do not nest: a new one ends the old one's row
   } else {
     pLCD_HLPrev = GUI_Context.pLCD_HL;
+    pClipRect_HLPrev = GUI_Context.pClipRect_HL;
     DrawAPICopy = *pLCD_HLPrev;
     DrawAPICopy.pfDrawHLine = _AddHLine;
     // Shapes address sub-pixels through the pixel primitive too: those count as well.
@@ -205,7 +207,9 @@ void GUI_AA_Exit(void) {
   if (!_IsActive()) return;
   _FlushLine();
   GUI_Context.pLCD_HL = pLCD_HLPrev;
-  GUI_Context.pClipRect_HL = &GUI_Context.ClipRect;
+  // Back to what was in force: the context's clip rectangle, or none while a measuring device
+  // takes every coordinate.
+  GUI_Context.pClipRect_HL = pClipRect_HLPrev;
 }
 
 /* Mixing */
