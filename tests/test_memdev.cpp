@@ -392,7 +392,7 @@ TEST_F(MemdevTest, MeasuringCollectsTheBoundsOfWhatWouldBeDrawn) {
   GUI_DrawHLine(3, 0, 5);
   GUI_MEASDEV_GetRect(h, &r);
   EXPECT_EQ(toRect(r), (Rect{0, 3, 20, 5}));
-  // Nothing clips: a circle far off the screen, a bitmap, text.
+  // Nothing clips: a circle, a bitmap and a line reaching far off the screen.
   GUI_MEASDEV_ClearRect(h);
   GUI_MEASDEV_GetRect(h, &r);
   EXPECT_EQ(toRect(r), (Rect{4095, 4095, -4095, -4095})) << "empty when cleared";
@@ -400,6 +400,9 @@ TEST_F(MemdevTest, MeasuringCollectsTheBoundsOfWhatWouldBeDrawn) {
   GUI_DrawBitmap(&kBitmap4, 400, 300);
   GUI_MEASDEV_GetRect(h, &r);
   EXPECT_EQ(toRect(r), (Rect{-110, 40, 409, 301}));
+  GUI_DrawLine(-300, 10, 500, 20);
+  GUI_MEASDEV_GetRect(h, &r);
+  EXPECT_EQ(toRect(r), (Rect{-300, 10, 500, 301}));
   GUI_MEASDEV_Delete(h);   // deselects it
   EXPECT_EQ(GUI_Context.pDeviceAPI, &LCD_L0_APIList);
   EXPECT_EQ(GUI_Context.pClipRect_HL, &GUI_Context.ClipRect);

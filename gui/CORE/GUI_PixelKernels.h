@@ -7,6 +7,8 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <type_traits>
+
 namespace GUI_Kernel {
 
 // Stores Value into n consecutive words, eight at a time: a fill costs little more than one
@@ -153,6 +155,19 @@ void forEachPixel(const U8 *p, int SkipPixels, int n, F f) {
   } else {
     BitReader<SrcBpp> Reader(p, SkipPixels);
     for (int i = 0; i < n; i++) f(i, (unsigned)Reader.take(1));
+  }
+}
+
+// Calls f(std::integral_constant<int, Bpp>()) for the depths of packed bitmap rows, 1, 2, 4 and
+// 8 bits per pixel, so that a row loop is compiled once per depth; other depths call nothing.
+template <class F>
+void withBitmapDepth(int BitsPerPixel, F f) {
+  switch (BitsPerPixel) {
+    case 1: f(std::integral_constant<int, 1>()); break;
+    case 2: f(std::integral_constant<int, 2>()); break;
+    case 4: f(std::integral_constant<int, 4>()); break;
+    case 8: f(std::integral_constant<int, 8>()); break;
+    default: break;
   }
 }
 

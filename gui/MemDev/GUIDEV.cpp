@@ -112,13 +112,9 @@ void _DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, int Byt
       for (int Row = 0; Row < ysize; Row++) GUI_USAGE_AddHLine(u, x, y0 + Row, xsize);
     }
   }
-  switch (BitsPerPixel) {
-    case 1: _DrawBitmapRows<1>(p, x, y0, xsize, ysize, BytesPerLine, pData, Diff, pTrans); break;
-    case 2: _DrawBitmapRows<2>(p, x, y0, xsize, ysize, BytesPerLine, pData, Diff, pTrans); break;
-    case 4: _DrawBitmapRows<4>(p, x, y0, xsize, ysize, BytesPerLine, pData, Diff, pTrans); break;
-    case 8: _DrawBitmapRows<8>(p, x, y0, xsize, ysize, BytesPerLine, pData, Diff, pTrans); break;
-    default: break;
-  }
+  GUI_Kernel::withBitmapDepth(BitsPerPixel, [=](auto Depth) {
+    _DrawBitmapRows<Depth.value>(p, x, y0, xsize, ysize, BytesPerLine, pData, Diff, pTrans);
+  });
 }
 
 /* Copying to the display */
