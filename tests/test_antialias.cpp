@@ -273,6 +273,17 @@ TEST_F(AntiAliasTest, IntoAMemoryDeviceAtNegativeCoordinates) {
   EXPECT_GT(Lit, 500);
 }
 
+TEST_F(AntiAliasTest, MeasuringDevicesMeasureTheCoveredPixels) {
+  const GUI_MEASDEV_Handle h = GUI_MEASDEV_Create();
+  GUI_MEASDEV_Select(h);
+  GUI_AA_FillCircle(-100, 50, 10);   // nothing clips: left of the screen too
+  GUI_RECT r;
+  GUI_MEASDEV_GetRect(h, &r);
+  EXPECT_EQ(GUI_Context.pClipRect_HL, nullptr);   // the pass gave back what it found
+  GUI_MEASDEV_Delete(h);
+  EXPECT_EQ(std::vector<int>({r.x0, r.y0, r.x1, r.y1}), std::vector<int>({-110, 40, -90, 60}));
+}
+
 /* Fonts */
 
 namespace {
