@@ -19,27 +19,22 @@ const tLCD_HL_APIList *pLCD_HLPrev;      // the pair of normal drawing
 GUI_RECT *pClipRect_HLPrev;              // the shapes' clip rectangle of normal drawing
 int AA_F = 1;                            // the factor of the pass
 
-void _ClearLine() {
-  if (AA_x1_InUse >= AA_x0_InUse) memset(&abAABuffer[AA_x0_InUse - AA_x0], 0, (size_t)(AA_x1_InUse - AA_x0_InUse + 1));
-  AA_y = kNoRow;
-  AA_x0_InUse = 16383;
-  AA_x1_InUse = -16383;
-}
-
 // The row out, left to right: fully covered stretches as the normal pair draws them (no pixel is
-// read back), partly covered pixels mixed at intensity 0..15 rounded from the coverage.
+// read back), partly covered pixels mixed at intensity 0..15 rounded from the coverage. The cells
+// are emptied on the way.
 void _FlushLine() {
   if (AA_y != kNoRow) {
     const int IMax = AA_F * AA_F;
-    const U8 *p = &abAABuffer[AA_x0_InUse - AA_x0];
+    U8 *p = &abAABuffer[AA_x0_InUse - AA_x0];
     for (int x = AA_x0_InUse; x <= AA_x1_InUse; x++, p++) {
       const int c = *p;
       if (c == 0) continue;
+      *p = 0;
       if (c >= IMax) {
         int xEnd = x;
         while (xEnd < AA_x1_InUse && p[1] >= IMax) {
           xEnd++;
-          p++;
+          *++p = 0;
         }
         if (xEnd == x) {
           pLCD_HLPrev->pfDrawPixel(x, AA_y);
@@ -52,7 +47,9 @@ void _FlushLine() {
       }
     }
   }
-  _ClearLine();
+  AA_y = kNoRow;
+  AA_x0_InUse = 16383;
+  AA_x1_InUse = -16383;
 }
 
 // A sub-pixel line x0..x1 on sub-row y: its sub-pixels are added to the cells they fall in.
@@ -110,17 +107,20 @@ bool _IsInClipRect(int x, int y) {
 }
 
 // The foreground mixed over a background index, as an index of the selected device. Shapes and
-// text on a plain background mix the same pairs again and again: one remembered background per
-// intensity answers most of them, for one foreground index and one pair of colour conversions.
+// text mix the same few pairs again and again (over the background, over edges drawn before):
+// 32 remembered mixtures, found by intensity and background, answer most of them, for one
+// foreground index and one pair of colour conversions. Slot i + 15 * Bk keeps the 14 mixtures
+// over two neighbouring backgrounds apart.
 struct {
   unsigned (*pfColor2Index)(LCD_COLOR);
   LCD_COLOR (*pfIndex2Color)(int);
   unsigned Fg;
-  U16 Valid;   // bit i: aBk[i] and aIndex[i] hold a mixture at intensity i
-  U8 aBk[16], aIndex[16];
+  U32 Valid;   // bit k: slot k holds a mixture
+  U8 aIntens[32], aBk[32], aIndex[32];
 } _Mix;
 
-unsigned _MixedIndex(unsigned BkIndex, U8 Intens) {
+// A mixture not remembered: computed and kept in slot k.
+__attribute__((noinline)) unsigned _MixAndKeep(unsigned k, unsigned BkIndex, U8 Intens) {
   const tLCDDEV_APIList *pDev = GUI_Context.pDeviceAPI;
   const unsigned Fg = GUI_Context.LCD.aColorIndex8[1];
   if (Fg != _Mix.Fg || pDev->pfColor2Index != _Mix.pfColor2Index || pDev->pfIndex2Color != _Mix.pfIndex2Color) {
@@ -129,13 +129,24 @@ unsigned _MixedIndex(unsigned BkIndex, U8 Intens) {
     _Mix.pfIndex2Color = pDev->pfIndex2Color;
     _Mix.Valid = 0;
   }
-  if ((_Mix.Valid >> Intens & 1) && _Mix.aBk[Intens] == BkIndex) return _Mix.aIndex[Intens];
   const unsigned Index =
       pDev->pfColor2Index(LCD_AA_MixColors(pDev->pfIndex2Color((int)Fg), pDev->pfIndex2Color((int)BkIndex), Intens));
-  _Mix.Valid = (U16)(_Mix.Valid | 1u << Intens);
-  _Mix.aBk[Intens] = (U8)BkIndex;
-  _Mix.aIndex[Intens] = (U8)Index;
+  _Mix.Valid |= 1u << k;
+  _Mix.aIntens[k] = Intens;
+  _Mix.aBk[k] = (U8)BkIndex;
+  _Mix.aIndex[k] = (U8)Index;
   return Index;
+}
+
+inline unsigned _MixedIndex(unsigned BkIndex, U8 Intens) {
+  const tLCDDEV_APIList *pDev = GUI_Context.pDeviceAPI;
+  const unsigned k = (Intens + 15 * BkIndex) & 31;
+  if ((_Mix.Valid >> k & 1) && _Mix.aBk[k] == BkIndex && _Mix.aIntens[k] == Intens &&
+      GUI_Context.LCD.aColorIndex8[1] == _Mix.Fg && pDev->pfColor2Index == _Mix.pfColor2Index &&
+      pDev->pfIndex2Color == _Mix.pfIndex2Color) {
+    return _Mix.aIndex[k];
+  }
+  return _MixAndKeep(k, BkIndex, Intens);
 }
 
 }  // namespace

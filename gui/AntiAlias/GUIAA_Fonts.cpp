@@ -1,6 +1,6 @@
 // The anti-aliased proportional font types: glyphs at twice the resolution in 1 bit per
 // sub-pixel, at 2 bits and at 4 bits per pixel, found by the proportional range walk and drawn
-// through the anti-aliased pixels (and, for 2 bits in normal mode, as one palette bitmap).
+// through the anti-aliased pixels (2 and 4 bits in normal mode as one palette bitmap a glyph).
 #include "GUI_Protected.h"
 
 namespace {
@@ -15,22 +15,17 @@ int _CharDistX(U16 c) {
   return pInfo ? pInfo->XDist : 0;
 }
 
-// Any text mode bit (TRANS, XOR, REV) mixes with what is on the screen; the normal mode with the
-// background colour, which then fills the pixels without ink too.
-typedef void tfSetPixelAA(int x, int y, U8 Intens);
-tfSetPixelAA *_PixelFunction() { return GUI_Context.TextMode ? LCD_SetPixelAA : LCD_SetPixelAA_NoTrans; }
-
 // A glyph of n-bit values, most significant bits leftmost, each value turned into an intensity by
-// the table; a row ending inside a byte takes that byte's top values.
+// the table and mixed into the screen; a row ending inside a byte takes that byte's top values.
 template <int Bits>
-void _DrawIntensities(const GUI_CHARINFO *pInfo, int YSize, const U8 *aIntens, tfSetPixelAA *pfSetPixel) {
+void _DrawIntensities(const GUI_CHARINFO *pInfo, int YSize, const U8 *aIntens) {
   const int x0 = GUI_Context.DispPosX, y0 = GUI_Context.DispPosY;
   constexpr unsigned kMask = (1u << Bits) - 1;
   const U8 *pRow = pInfo->pData;
   for (int y = 0; y < YSize; y++, pRow += pInfo->BytesPerLine) {
     for (int x = 0; x < pInfo->XSize; x++) {
       const unsigned Shift = 8 - Bits - (unsigned)(x * Bits % 8);
-      pfSetPixel(x0 + x, y0 + y, aIntens[(pRow[x * Bits / 8] >> Shift) & kMask]);
+      LCD_SetPixelAA(x0 + x, y0 + y, aIntens[(pRow[x * Bits / 8] >> Shift) & kMask]);
     }
   }
 }
@@ -38,38 +33,49 @@ void _DrawIntensities(const GUI_CHARINFO *pInfo, int YSize, const U8 *aIntens, t
 const U8 _aConvTable[4] = {0, 5, 10, 15};
 const U8 _aIdentity[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
-// The 2-bit type's palette for normal mode: background, two mixtures and foreground, rebuilt
-// when the colours it was made for change.
+// Normal mode of the 2- and 4-bit types: every pixel is the foreground mixed with the background
+// colour, so a glyph is a palette bitmap whose entries are those mixtures (entry 0 the
+// background, the last the foreground) and the driver writes it row by row. The palette is
+// rebuilt only when the colours or the depth it was made for change.
 struct {
-  LCD_COLOR aColor[4];
+  LCD_COLOR aColor[16];
   GUI_LOGPALETTE Palette;
   GUI_BITMAP Bitmap;
-  int OldColorIndex = -1, OldBkColorIndex = -1;
-} _AA2;
+  int OldColorIndex = -1, OldBkColorIndex = -1, OldBits = 0;
+} _Glyph;
 
-void _DrawAA2Normal(const GUI_CHARINFO *pInfo, int YSize) {
+void _DrawPaletteGlyph(const GUI_CHARINFO *pInfo, int YSize, int Bits, const U8 *aIntens) {
   const int Fg = GUI_Context.LCD.aColorIndex8[1], Bk = GUI_Context.LCD.aColorIndex8[0];
-  if (Fg != _AA2.OldColorIndex || Bk != _AA2.OldBkColorIndex) {
+  if (Fg != _Glyph.OldColorIndex || Bk != _Glyph.OldBkColorIndex || Bits != _Glyph.OldBits) {
     const LCD_COLOR Color = LCD_Index2Color(Fg), BkColor = LCD_Index2Color(Bk);
-    _AA2.aColor[0] = BkColor;
-    _AA2.aColor[1] = LCD_AA_MixColors(Color, BkColor, 5);
-    _AA2.aColor[2] = LCD_AA_MixColors(Color, BkColor, 10);
-    _AA2.aColor[3] = Color;
-    _AA2.Palette.NumEntries = 4;
-    _AA2.Palette.HasTrans = 0;
-    _AA2.Palette.pPalEntries = _AA2.aColor;
-    LCD_GetpPalConvTableUncached(&_AA2.Palette);
-    _AA2.OldColorIndex = Fg;
-    _AA2.OldBkColorIndex = Bk;
+    const int n = 1 << Bits;
+    for (int i = 0; i < n; i++) _Glyph.aColor[i] = LCD_AA_MixColors(Color, BkColor, aIntens[i]);
+    _Glyph.Palette.NumEntries = n;
+    _Glyph.Palette.HasTrans = 0;
+    _Glyph.Palette.pPalEntries = _Glyph.aColor;
+    _Glyph.OldColorIndex = Fg;
+    _Glyph.OldBkColorIndex = Bk;
+    _Glyph.OldBits = Bits;
   }
-  _AA2.Bitmap.XSize = pInfo->XSize;
-  _AA2.Bitmap.YSize = (U16)YSize;
-  _AA2.Bitmap.BytesPerLine = pInfo->BytesPerLine;
-  _AA2.Bitmap.BitsPerPixel = 2;
-  _AA2.Bitmap.pData = pInfo->pData;
-  _AA2.Bitmap.pPal = &_AA2.Palette;
-  _AA2.Bitmap.pfDraw = NULL;
-  GL_DrawBitmap(&_AA2.Bitmap, GUI_Context.DispPosX, GUI_Context.DispPosY);
+  _Glyph.Bitmap.XSize = pInfo->XSize;
+  _Glyph.Bitmap.YSize = (U16)YSize;
+  _Glyph.Bitmap.BytesPerLine = pInfo->BytesPerLine;
+  _Glyph.Bitmap.BitsPerPixel = (U16)Bits;
+  _Glyph.Bitmap.pData = pInfo->pData;
+  _Glyph.Bitmap.pPal = &_Glyph.Palette;
+  _Glyph.Bitmap.pfDraw = NULL;
+  GL_DrawBitmap(&_Glyph.Bitmap, GUI_Context.DispPosX, GUI_Context.DispPosY);
+}
+
+// Any text mode bit (TRANS, XOR, REV) mixes with what is on the screen; the normal mode with the
+// background colour, which then fills the pixels without ink too.
+template <int Bits>
+void _DrawValues(const GUI_CHARINFO *pInfo, int YSize, const U8 *aIntens) {
+  if (GUI_Context.TextMode) {
+    _DrawIntensities<Bits>(pInfo, YSize, aIntens);
+  } else {
+    _DrawPaletteGlyph(pInfo, YSize, Bits, aIntens);
+  }
 }
 
 // Display pixel x of a double-resolution row pair: the two sub-pixel bits of byte x / 4 that
@@ -77,12 +83,14 @@ void _DrawAA2Normal(const GUI_CHARINFO *pInfo, int YSize) {
 const U8 Bit2Mask0[4] = {0x80, 0x20, 0x08, 0x02};
 const U8 Bit2Mask1[4] = {0x40, 0x10, 0x04, 0x01};
 
+// Four sub-pixels set draw the foreground, none draws nothing (in either mode), one to three
+// are mixed as the other types mix.
 void _DrawPropAA(const GUI_CHARINFO *pInfo, int YSize) {
   static const U8 aIntens[4] = {0, 4, 8, 12};
   const int x0 = GUI_Context.DispPosX, y0 = GUI_Context.DispPosY;
   const int XSize = (pInfo->XSize + 1) / 2;
   const int BytesPerLine = pInfo->BytesPerLine;
-  tfSetPixelAA *pfSetPixel = _PixelFunction();
+  void (*pfSetPixel)(int x, int y, U8 Intens) = GUI_Context.TextMode ? LCD_SetPixelAA : LCD_SetPixelAA_NoTrans;
   const U8 *pRow = pInfo->pData;
   for (int y = 0; y < YSize; y++, pRow += 2 * BytesPerLine) {
     for (int x = 0; x < XSize; x++) {
@@ -113,14 +121,10 @@ void _DispChar(U16 c) {
       _DrawPropAA(pInfo, pFont->YSize);
       break;
     case AAType::Bits2:
-      if (GUI_Context.TextMode) {
-        _DrawIntensities<2>(pInfo, pFont->YSize, _aConvTable, LCD_SetPixelAA);
-      } else {
-        _DrawAA2Normal(pInfo, pFont->YSize);
-      }
+      _DrawValues<2>(pInfo, pFont->YSize, _aConvTable);
       break;
     case AAType::Bits4:
-      _DrawIntensities<4>(pInfo, pFont->YSize, _aIdentity, _PixelFunction());
+      _DrawValues<4>(pInfo, pFont->YSize, _aIdentity);
       break;
   }
   LCD_SetDrawMode(PrevMode);
