@@ -109,14 +109,15 @@ bool _IsInClipRect(int x, int y) {
 // The foreground mixed over a background index, as an index of the selected device. Shapes and
 // text mix the same few pairs again and again (over the background, over edges drawn before):
 // 32 remembered mixtures, found by intensity and background, answer most of them, for one
-// foreground index and one pair of colour conversions. Slot i + 15 * Bk keeps the 14 mixtures
-// over two neighbouring backgrounds apart.
+// foreground index and one pair of colour conversions. Slot i + 15 * Bk (mod 32) keeps the 14
+// mixtures over two neighbouring backgrounds apart, and with the background it names the
+// intensity.
 struct {
   unsigned (*pfColor2Index)(LCD_COLOR);
   LCD_COLOR (*pfIndex2Color)(int);
   unsigned Fg;
   U32 Valid;   // bit k: slot k holds a mixture
-  U8 aIntens[32], aBk[32], aIndex[32];
+  U8 aBk[32], aIndex[32];
 } _Mix;
 
 // A mixture not remembered: computed and kept in slot k.
@@ -132,7 +133,6 @@ __attribute__((noinline)) unsigned _MixAndKeep(unsigned k, unsigned BkIndex, U8 
   const unsigned Index =
       pDev->pfColor2Index(LCD_AA_MixColors(pDev->pfIndex2Color((int)Fg), pDev->pfIndex2Color((int)BkIndex), Intens));
   _Mix.Valid |= 1u << k;
-  _Mix.aIntens[k] = Intens;
   _Mix.aBk[k] = (U8)BkIndex;
   _Mix.aIndex[k] = (U8)Index;
   return Index;
@@ -141,7 +141,7 @@ __attribute__((noinline)) unsigned _MixAndKeep(unsigned k, unsigned BkIndex, U8 
 inline unsigned _MixedIndex(unsigned BkIndex, U8 Intens) {
   const tLCDDEV_APIList *pDev = GUI_Context.pDeviceAPI;
   const unsigned k = (Intens + 15 * BkIndex) & 31;
-  if ((_Mix.Valid >> k & 1) && _Mix.aBk[k] == BkIndex && _Mix.aIntens[k] == Intens &&
+  if ((_Mix.Valid >> k & 1) && _Mix.aBk[k] == BkIndex &&
       GUI_Context.LCD.aColorIndex8[1] == _Mix.Fg && pDev->pfColor2Index == _Mix.pfColor2Index &&
       pDev->pfIndex2Color == _Mix.pfIndex2Color) {
     return _Mix.aIndex[k];
