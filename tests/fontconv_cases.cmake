@@ -15,7 +15,7 @@ set(cases
   "1|is an outline font: give --size|${prop} --record X:ranges=32-126"
   "1|the font has no glyph for code 0x3041|${prop} --size 12 --record X:ranges=0x3041-0x3042"
   "1|unknown option '--colour'|${prop} --colour"
-  "1|usage: orvane_fontconv|"
+  "1|usage: orvane-fontconv|"
   "0|Converts a font that FreeType reads|--help")
 set(failed 0)
 foreach(case IN LISTS cases)

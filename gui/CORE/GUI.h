@@ -337,8 +337,8 @@ extern const tGUI_ENC_APIList GUI_ENC_APIList_SJIS;
   GUIPROP_AA4_DispChar, GUIPROP_AA4_GetCharDistX, GUIPROP_AA4_GetFontInfo, GUIPROP_AA4_IsInFont, \
   &GUI_ENC_APIList_SJIS
 
-/* The board flash holds the 16x16 GB2312 glyph table at this bus address */
-#define GUI_HZK16_ADDR  0x00100000u
+/* The 16x16 GB2312 glyph table of GUI_Font_HZK16, at GUI_HZK16_ADDR in the board's flash
+   (GUIConf.h) */
 #define GUI_HZK16_BYTES (94u * 94u * 32u)
 
 const GUI_FONT *GUI_GetFont(void);

@@ -10,6 +10,7 @@
 #include "44blib.h"
 #include "def.h"
 #include "option.h"
+#include "SIM.h"
 
 #include <stdio.h>
 
@@ -50,7 +51,27 @@ static int _WindowTree(void) {
   return Errors;
 }
 
-int main(void) {
+/* The simulator's C interface: keys in, LEDs and beeper out, the screen to a file */
+static int _Simulator(void) {
+  int Errors = 0;
+  Port_Init();
+  SIM_SetKey(3, 1);
+  Errors += GetKey() != 3;
+  SIM_SetKey(3, 0);
+  SIM_SetKey(5, 1);   /* no such key */
+  Errors += GetKey() != 0xFF;
+  Led_Display(5);
+  Beep(1);
+  Errors += SIM_GetLEDs() != 5 || SIM_IsBeeping() != 1;
+  Beep(0);
+  Errors += SIM_IsBeeping() != 0;
+  Errors += SIM_SaveScreenPNG(NULL) != 1 || SIM_SaveScreenPNG("/nonexistent/folder/screen.png") != 1;
+  return Errors;
+}
+
+/* With a file name, the program also saves the screen it drew (the installed-package test
+   compares it with its reference picture). */
+int main(int argc, char **argv) {
   int Errors = 0;
   if (GUI_Init() != 0) {
     puts("GUI_Init failed");
@@ -100,6 +121,10 @@ int main(void) {
   GUI_DispDecMin(-5);   /* no glyphs for '-' and '5' in FontX: nothing drawn, no advance */
   Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
   Errors += _WindowTree();
+  if (argc > 1) {
+    Errors += SIM_SaveScreenPNG(argv[1]) != 0;
+  }
+  Errors += _Simulator();
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }

@@ -14,7 +14,7 @@
 namespace {
 
 const char kUsage[] =
-    "usage: imgconv [options] INPUT.png OUTPUT.c\n"
+    "usage: orvane-imgconv [options] INPUT.png OUTPUT.c\n"
     "\n"
     "Converts a PNG picture into C source holding a GUI_BITMAP and its palette.\n"
     "\n"
@@ -31,6 +31,7 @@ const char kUsage[] =
     "      --preview FILE   also write the reduced picture as PNG, to look at\n"
     "  -q, --quiet          no summary line\n"
     "  -h, --help           this text\n"
+    "      --version        the version of Orvane it belongs to\n"
     "\n"
     "Pictures with no more colours than allowed keep them exactly; others are reduced by\n"
     "median cut refined with k-means. The output compiles as C and as C++ and includes GUI.h.\n";
@@ -44,12 +45,12 @@ struct Options {
 };
 
 [[noreturn]] void fail(const std::string &message) {
-  std::fprintf(stderr, "imgconv: %s\n", message.c_str());
+  std::fprintf(stderr, "orvane-imgconv: %s\n", message.c_str());
   std::exit(1);
 }
 
 [[noreturn]] void usageError(const std::string &message) {
-  std::fprintf(stderr, "imgconv: %s\n(imgconv --help lists the options)\n", message.c_str());
+  std::fprintf(stderr, "orvane-imgconv: %s\n(orvane-imgconv --help lists the options)\n", message.c_str());
   std::exit(2);
 }
 
@@ -68,11 +69,15 @@ Options parse(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
-      if (i + 1 >= argc) usageError(a + " needs a value");
+      // A value that is itself an option means the value was left out.
+      if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) usageError(a + " needs a value");
       return argv[++i];
     };
     if (a == "-h" || a == "--help") {
       std::fputs(kUsage, stdout);
+      std::exit(0);
+    } else if (a == "--version") {
+      std::printf("orvane-imgconv %s\n", ORVANE_VERSION);
       std::exit(0);
     } else if (a == "-b" || a == "--bpp") {
       o.bpp = parseInt(a, value());
