@@ -185,6 +185,31 @@ TEST_F(AntiAliasTest, HiResCoordinatesAreSubPixels) {
   EXPECT_EQ(diff(drawn([&] { Shapes(true, TriHi); }), Plain), "");
 }
 
+TEST_F(AntiAliasTest, HiResShapesMoveWithTheirWindowByWholePixels) {
+  // The window origin is scaled to sub-pixels: a shape in a window at (30, 40) is the shape on
+  // the desktop 30 and 40 pixels further on, cut to the window.
+  GUI_AA_EnableHiRes();
+  GUI_POINT Tri[3] = {{0, 0}, {90, 21}, {30, 75}};
+  Screen Desktop = drawn([&] {
+    GUI_AA_FillCircle(3 * 60, 3 * 70, 3 * 20);
+    GUI_AA_FillPolygon(Tri, 3, 3 * 110, 3 * 50);
+    GUI_AA_DrawLine(3 * 35, 3 * 45, 3 * 200, 3 * 150);
+  });
+  const WM_HWIN hWin = WM_CreateWindow(30, 40, 250, 180, WM_CF_SHOW, NULL, 0);
+  ASSERT_NE(hWin, 0);
+  GUI_Clear();   // the desktop around the window; drawn() clears the window itself
+  WM_SelectWindow(hWin);
+  Screen InWindow = drawn([&] {
+    GUI_AA_FillCircle(3 * 30, 3 * 30, 3 * 20);
+    GUI_AA_FillPolygon(Tri, 3, 3 * 80, 3 * 10);
+    GUI_AA_DrawLine(3 * 5, 3 * 5, 3 * 170, 3 * 110);
+  });
+  WM_SelectWindow(WM_HBKWIN);
+  WM_DeleteWindow(hWin);
+  EXPECT_EQ(diff(InWindow, Desktop), "");
+  EXPECT_GT(count(Desktop), 2000);
+}
+
 TEST_F(AntiAliasTest, RoundPensEndInCirclesFlatOnesDoNot) {
   GUI_SetPenSize(8);
   GUI_SetPenShape(GUI_PS_FLAT);
