@@ -4,6 +4,7 @@
 #include "MEMDEV.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -236,6 +237,34 @@ TEST_F(AntiAliasTest, WidePensKeepTheirWidthAtAnyFactor) {
   EXPECT_GE(Rows, 86);
   EXPECT_LE(Rows, 87);
   EXPECT_EQ(region(160, 120, 1, 1), "#");
+}
+
+TEST_F(AntiAliasTest, ArgumentsAnywhereInTheIntRangeAreSafe) {
+  // Under the sanitizers any overflow fails; on the display what is drawn stays on the display.
+  const int aV[] = {INT_MIN, -(1 << 30), -70000, -1, 0, 1, 160, 70000, 1 << 30, INT_MAX};
+  GUI_POINT Tri[3] = {{-32768, 0}, {32767, 100}, {0, -32768}};
+  for (int F : {1, 3, 15}) {
+    GUI_AA_SetFactor(F);
+    for (bool HiRes : {false, true}) {
+      if (HiRes) GUI_AA_EnableHiRes(); else GUI_AA_DisableHiRes();
+      for (int a : aV) {
+        for (int b : aV) {
+          GUI_SetPenSize(255);
+          GUI_AA_DrawLine(a, b, b, a);
+          GUI_SetPenSize(2);
+          GUI_AA_DrawLine(a, 100, 100, b);
+          GUI_AA_DrawArc(a, b, b, b, 0, 360);
+          GUI_AA_FillCircle(a, 120, b);
+          GUI_AA_FillPolygon(Tri, 3, a, b);
+          GUI_AA_DrawPolyOutline(Tri, 3, b, a, 50);
+          GUI_AA_Init(a, b);
+          GUI_AA_Exit();
+        }
+      }
+    }
+  }
+  EXPECT_EQ(Tri[0].x, -32768);   // points that do not fit scaled are left as they were
+  EXPECT_EQ(GUI_Context.pLCD_HL, &LCD_HL_APIList);
 }
 
 TEST_F(AntiAliasTest, PolyOutlineIsARingAndRefusesMoreThanTenPoints) {

@@ -3,16 +3,19 @@
 // single pixels mixed by coverage. Also the mixing of one pixel and the factor and hi-res state.
 #include "GUIAA_Intern.h"
 
+#include <limits.h>
 #include <string.h>
 
 namespace {
 
-constexpr int kNoRow = -16383;   // AA_y while no row is being accumulated
+// Markers outside every coordinate a pass can meet: no row accumulated, no column touched.
+constexpr int kNoRow = INT_MIN;
+constexpr int kNoColumnLeft = INT_MAX, kNoColumnRight = INT_MIN;
 
 U8 abAABuffer[GUI_AA_LINEBUFFER_SIZE];   // sub-pixels covered, per screen column of the row
 int AA_x0, AA_x1;                        // screen columns of the first and last cell
 int AA_y = kNoRow;                       // the screen row being accumulated
-int AA_x0_InUse = 16383, AA_x1_InUse = -16383;   // columns touched since the last flush
+int AA_x0_InUse = kNoColumnLeft, AA_x1_InUse = kNoColumnRight;   // touched since the last flush
 GUI_RECT ClipRect_HL;                    // the clip rectangle in sub-pixels
 tLCD_HL_APIList DrawAPICopy;             // the pair shapes draw through during a pass
 const tLCD_HL_APIList *pLCD_HLPrev;      // the pair of normal drawing
@@ -23,7 +26,7 @@ int AA_F = 1;                            // the factor of the pass
 // read back), partly covered pixels mixed at intensity 0..15 rounded from the coverage. The cells
 // are emptied on the way.
 void _FlushLine() {
-  if (AA_y != kNoRow) {
+  if (AA_y != kNoRow && AA_x0_InUse <= AA_x1_InUse) {
     const int IMax = AA_F * AA_F;
     U8 *p = &abAABuffer[AA_x0_InUse - AA_x0];
     for (int x = AA_x0_InUse; x <= AA_x1_InUse; x++, p++) {
@@ -48,8 +51,8 @@ void _FlushLine() {
     }
   }
   AA_y = kNoRow;
-  AA_x0_InUse = 16383;
-  AA_x1_InUse = -16383;
+  AA_x0_InUse = kNoColumnLeft;
+  AA_x1_InUse = kNoColumnRight;
 }
 
 // A sub-pixel line x0..x1 on sub-row y: its sub-pixels are added to the cells they fall in.
@@ -202,8 +205,8 @@ int GUI_AA_Init(int x0, int x1) {
   AA_x1 = x1;
   memset(abAABuffer, 0, sizeof abAABuffer);
   AA_y = kNoRow;
-  AA_x0_InUse = 16383;
-  AA_x1_InUse = -16383;
+  AA_x0_InUse = kNoColumnLeft;
+  AA_x1_InUse = kNoColumnRight;
   _SetClipRect_HL();
   GUI_Context.pClipRect_HL = &ClipRect_HL;
   return r;

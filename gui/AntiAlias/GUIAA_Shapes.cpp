@@ -186,7 +186,8 @@ void GUI_AA_FillPolygon(GUI_POINT *pPoints, int NumPoints, int x0, int y0) {
 void GUI_AA_DrawPolyOutline(const GUI_POINT *pSrc, int NumPoints, int Thickness, int x, int y) {
   GUI_POINT aPoint[GUI_AA_POLYOUTLINE_MAXPOINTS];
   if (!pSrc || NumPoints < 1 || NumPoints > GUI_AA_POLYOUTLINE_MAXPOINTS) return;
-  GUI_EnlargePolygon(aPoint, pSrc, NumPoints, Thickness);
+  // A band wider than the 16-bit coordinates reaches nothing more.
+  GUI_EnlargePolygon(aPoint, pSrc, NumPoints, _Hold(Thickness, 32767));
   GUI_AA_FillPolygon(aPoint, NumPoints, x, y);
   const LCD_DRAWMODE Prev = LCD_SetDrawMode(LCD_DRAWMODE_REV);
   memcpy(aPoint, pSrc, sizeof(GUI_POINT) * (size_t)NumPoints);
