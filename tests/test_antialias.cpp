@@ -263,6 +263,11 @@ TEST_F(AntiAliasTest, ArgumentsAnywhereInTheIntRangeAreSafe) {
       }
     }
   }
+  // Spikes whose miters reach far beyond the int range.
+  const GUI_POINT Spikes[5] = {{0, 0}, {259, 1}, {0, 3}, {0, -1}, {-1, -6169}};
+  GUI_AA_SetFactor(2);
+  GUI_AA_DisableHiRes();
+  for (int Thickness : {-60, 60, 32767}) GUI_AA_DrawPolyOutline(Spikes, 5, Thickness, 100, 100);
   EXPECT_EQ(Tri[0].x, -32768);   // points that do not fit scaled are left as they were
   EXPECT_EQ(GUI_Context.pLCD_HL, &LCD_HL_APIList);
 }
