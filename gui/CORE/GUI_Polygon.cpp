@@ -19,7 +19,13 @@ tfPoint _Normalised(tfPoint v) {
   return v;
 }
 
-int _Round(float v) { return v >= 0 ? (int)(v + 0.5f) : -(int)(0.5f - v); }
+// Offsets beyond +-10^9 (the miter of a very sharp corner) are held there: the vertex is cut to
+// 16 bits in any case, and the conversion stays defined.
+int _Round(float v) {
+  if (!(v > -1e9f)) return -1000000000;   // NaN too
+  if (v > 1e9f) return 1000000000;
+  return v >= 0 ? (int)(v + 0.5f) : -(int)(0.5f - v);
+}
 
 }  // namespace
 
