@@ -1,10 +1,12 @@
 // Draws one named piece of work once, with callgrind collecting only while it draws:
 //   valgrind --tool=callgrind --instr-atstart=no orvane_frame_count NAME
+#include "AAScenes.h"
 #include "FontScenes.h"
 #include "Scenes.h"
 #include "TextScenes.h"
 #include "WmScenes.h"
 #include "Gfx2dScenes.h"
+#include "MemdevScenes.h"
 
 #include <valgrind/callgrind.h>
 
@@ -46,6 +48,22 @@ const bench::Work kWork[] = {
     {"circle/r100", nullptr, bench::FilledCircle<100>},
     {"S3", nullptr, bench::SceneS3},                {"string16B", nullptr, bench::String16B},
     {"stringHZK16", nullptr, bench::StringHZK16},
+    // Memory devices
+    {"memdev/direct", nullptr, bench::MemdevDirect},
+    {"memdev/largest/opaque", nullptr, bench::MemdevBands<0, GUI_MEMDEV_NOTRANS>},
+    {"memdev/largest/trans", nullptr, bench::MemdevBands<0, GUI_MEMDEV_HASTRANS>},
+    {"memdev/bands6/opaque", nullptr, bench::MemdevBands<6, GUI_MEMDEV_NOTRANS>},
+    {"memdev/bands6/trans", nullptr, bench::MemdevBands<6, GUI_MEMDEV_HASTRANS>},
+    {"memdev/bands30/opaque", nullptr, bench::MemdevBands<30, GUI_MEMDEV_NOTRANS>},
+    {"memdev/bands30/trans", nullptr, bench::MemdevBands<30, GUI_MEMDEV_HASTRANS>},
+    // Anti-aliasing
+    {"S2/aa", nullptr, bench::SceneS2AA},
+#if ORVANE_BENCH_AA_FONTS
+    {"textAA2", nullptr, bench::TextAA2},
+    {"textAA4", nullptr, bench::TextAA4},
+    {"textAA4/trans", nullptr, bench::TextAA4Trans},
+    {"textAA", nullptr, bench::TextDoubleRes},
+#endif
 };
 
 }  // namespace

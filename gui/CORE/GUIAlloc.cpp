@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kAlignMask = (1 << GUI_BLOCK_ALIGN) - 1;
 constexpr int kAnchorSize = 1 << GUI_BLOCK_ALIGN;   // entry 0 occupies the first bytes, never freed
-// Where blocks can end: the heap's size in whole units. On the target that is all of it; with the
-// 8-byte unit of a 64-bit host the last 4 bytes can hold no block, and counting them in the tail
-// would report a largest free size that no allocation can get.
-constexpr int kHeapEnd = GUI_ALLOC_SIZE & ~kAlignMask;
 
 void _CheckInit() {
   if (!IsInitialized) {
@@ -35,7 +31,7 @@ int _End(int i) { return aBlock[i].Off + aBlock[i].Size; }
 // Bytes between block i and the one after it, or up to the end of the heap for the last block.
 int _GapAfter(int i) {
   int Next = aBlock[i].Next;
-  return (Next ? aBlock[Next].Off : kHeapEnd) - _End(i);
+  return (Next ? aBlock[Next].Off : GUI_ALLOC_SIZE) - _End(i);
 }
 
 int _FindFreeHandle() {
@@ -75,7 +71,7 @@ int _Compact(int Size) {
       aBlock[Next].Off = (I16)(aBlock[Next].Off - Gap);
     }
   }
-  if (iInsert < 0 && kHeapEnd - _End(i) >= Size) {
+  if (iInsert < 0 && GUI_ALLOC_SIZE - _End(i) >= Size) {
     iInsert = i;
   }
   return iInsert;
@@ -183,6 +179,8 @@ int GUI_ALLOC_GetNumFreeBytes(void) {
   return GUI_ALLOC.NumFreeBytes;
 }
 
+// In whole units: when the heap's size is no multiple of the unit, the tail's last bytes can
+// never be part of a block, and a caller must be able to allocate the size reported here.
 int GUI_ALLOC_GetMaxSize(void) {
   _CheckInit();
   int Max = 0;
@@ -192,7 +190,7 @@ int GUI_ALLOC_GetMaxSize(void) {
       Max = Gap;
     }
   }
-  return Max;
+  return Max & ~kAlignMask;
 }
 
 int GUI_GetUsedMem(void) {

@@ -197,8 +197,9 @@ Ortho CalcOrto(int dx, int dy, int PenSize) {
 }
 
 // A wide line: the band between the two offset edges, and with a round pen a filled circle of
-// radius (PenSize - 1) / 2 at each end; the three are merged row by row.
-void _DrawLineWide(int x0, int y0, int x1, int y1) {
+// radius (PenSize - 1) / 2 at each end; the three are merged row by row. Round ends come from
+// the 8-bit pen size of the context; flat bands take any width.
+void _DrawLineWide(int x0, int y0, int x1, int y1, int PenSize, bool Round) {
   // Far beyond any display the end points are held to +-2^28, which keeps every difference
   // and every vertex of the band within the filler's range.
   auto Hold = [](int v) { return v < -(1 << 28) ? -(1 << 28) : v > (1 << 28) ? (1 << 28) : v; };
@@ -206,16 +207,14 @@ void _DrawLineWide(int x0, int y0, int x1, int y1) {
   y0 = Hold(y0);
   x1 = Hold(x1);
   y1 = Hold(y1);
-  int PenSize = GUI_Context.PenSize;
   Ortho o = CalcOrto(x0 - x1, y0 - y1, PenSize);
   int ex = x1 - x0, ey = y1 - y0;   // the band relative to the first end point
   const gl::Point32 aQuad[4] = {
       {o.px, o.py}, {-o.nx, -o.ny}, {ex - o.nx, ey - o.ny}, {ex + o.px, ey + o.py}};
   int lo, hi, qy0, qy1;
   bool HasBand = gl::PolygonBounds(aQuad, 4, x0, y0, lo, hi, qy0, qy1);
-  bool Round = GUI_Context.PenShape == GUI_PS_ROUND;
   int R = (PenSize - 1) / 2;
-  I8 aHalfWidth[128];   // PenSize is 8 bits: R <= 127; -1 for a row without pixels
+  I8 aHalfWidth[128];   // a round pen is 8 bits: R <= 127; -1 for a row without pixels
   for (I8 &w : aHalfWidth) w = -1;
   long long yLo = LLONG_MAX, yHi = LLONG_MIN;
   if (HasBand) {
@@ -307,7 +306,15 @@ void GL_DrawLine(int x0, int y0, int x1, int y1) {
   if (GUI_Context.PenSize <= 1) {
     GL_DrawLine1(x0, y0, x1, y1);
   } else if (x0 != x1 || y0 != y1) {
-    _DrawLineWide(x0, y0, x1, y1);
+    _DrawLineWide(x0, y0, x1, y1, GUI_Context.PenSize, GUI_Context.PenShape == GUI_PS_ROUND);
+  }
+}
+
+void GL__DrawLineFlat(int x0, int y0, int x1, int y1, int PenSize) {
+  if (PenSize <= 1) {
+    GL_DrawLine1(x0, y0, x1, y1);
+  } else if (x0 != x1 || y0 != y1) {
+    _DrawLineWide(x0, y0, x1, y1, PenSize, false);
   }
 }
 

@@ -67,6 +67,10 @@ void GL_FillCircle(int x0, int y0, int r);
 void GL_DrawEllipse(int x0, int y0, int rx, int ry);
 void GL_FillEllipse(int x0, int y0, int rx, int ry);
 void GL_DrawArc(int x0, int y0, int rx, int ry, int a0, int a1);
+/* The same with the width given rather than the context's 8-bit pen size (anti-aliasing draws
+   with the pen times its factor): a line with flat ends, an arc of Width */
+void GL__DrawLineFlat(int x0, int y0, int x1, int y1, int PenSize);
+void GL__DrawArcWidth(int x0, int y0, int r, int Width, int a0, int a1);
 void GL_FillPolygon(const GUI_POINT *paPoint, int NumPoints, int xOff, int yOff);
 int  GL_CheckYInterSect(int y, const GUI_POINT *pPoint0, const GUI_POINT *pPoint1);
 int  GL_GetSign(int v);

@@ -4,7 +4,10 @@
 #include "GUITYPE.h"
 #include "GUIDebug.h"
 #include "GUI_X.h"
+#include "GUITouch.h"
+#include "GUITouchConf.h"
 #include "LCD.h"
+#include "MEMDEV.h"
 #include "WM.h"
 #include "44b.h"
 #include "44blib.h"
@@ -30,6 +33,24 @@ static void _cbPaint(WM_MESSAGE *pMsg) {
   } else {
     WM_DefaultProc(pMsg);
   }
+}
+
+/* Input and timers from C: the key buffer, a timer that runs once, a refused calibration */
+static U32 _TimerContext;
+
+static void _cbTimer(GUI_TIMER_MESSAGE *pTM) { _TimerContext = pTM->Context; }
+
+static int _InputAndTimers(void) {
+  int Errors = 0;
+  GUI_TIMER_Handle hTimer = GUI_TIMER_Create(_cbTimer, GUI_GetTime(), 42, 0);
+  GUI_HID_STATE State;
+  GUI_StoreKey(GUI_KEY_ENTER);
+  Errors += GUI_GetKey() != GUI_ID_ENTER || GUI_GetKey() != 0;
+  Errors += hTimer == 0 || GUI_TIMER_Exec() != 1 || _TimerContext != 42 || GUI_TIMER_Exec() != 0;
+  GUI_TIMER_Delete(hTimer);
+  Errors += GUI_TOUCH_Calibrate(0, 20, 30, 500, 3500) != 1;
+  Errors += GUI_HID_GetState(&State) != 0;
+  return Errors;
 }
 
 static int _WindowTree(void) {
@@ -67,6 +88,25 @@ static int _Simulator(void) {
   Beep(1);
   Errors += SIM_IsBeeping() != 0;
   Errors += SIM_SaveScreenPNG(NULL) != 1 || SIM_SaveScreenPNG("/nonexistent/folder/screen.png") != 1;
+  return Errors;
+}
+
+/* A memory device from C: drawn off-screen, then copied; only the drawn line reaches the display */
+static int _MemoryDevice(void) {
+  int Errors = 0;
+  int UsedMem = GUI_GetUsedMem();
+  GUI_MEMDEV_Handle hMem = GUI_MEMDEV_Create(200, 200, 20, 10);
+  Errors += hMem == 0;
+  GUI_MEMDEV_Select(hMem);
+  GUI_SetColorIndex(12);
+  GUI_DrawHLine(205, 200, 219);
+  Errors += LCD_GetPixelIndex(200, 205) != 12;   /* read back from the device */
+  GUI_MEMDEV_Select(0);
+  Errors += LCD_GetPixelIndex(200, 205) != 0;
+  GUI_MEMDEV_CopyToLCD(hMem);
+  GUI_MEMDEV_Delete(hMem);
+  Errors += LCD_GetPixelIndex(200, 205) != 12 || LCD_GetPixelIndex(200, 204) != 0;
+  Errors += GUI_GetUsedMem() != UsedMem;
   return Errors;
 }
 
@@ -122,10 +162,12 @@ int main(int argc, char **argv) {
   GUI_DispDecMin(-5);   /* no glyphs for '-' and '5' in FontX: nothing drawn, no advance */
   Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
   Errors += _WindowTree();
+  Errors += _InputAndTimers();
   if (argc > 1) {
     Errors += SIM_SaveScreenPNG(argv[1]) != 0;
   }
   Errors += _Simulator();
+  Errors += _MemoryDevice();
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }
