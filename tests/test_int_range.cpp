@@ -72,6 +72,13 @@ TEST_F(IntRangeTest, ShapesLinesAndTextDrawWhatTheirCutArgumentsDescribe) {
        [] { GUI_DrawLine(0, 0, 300, 300); }},
       {"horizontal line across the int range", [] { GUI_DrawLine(INT_MIN, 50, INT_MAX, 50); },
        [] { GUI_DrawHLine(50, 0, 319); }},
+      {"wide line across the int range",
+       [] {
+         GUI_SetPenSize(5);
+         GUI_DrawLine(INT_MIN, 50, INT_MAX, 50);
+         GUI_SetPenSize(1);
+       },
+       [] { GUI_FillRect(0, 48, 319, 52); }},
       {"relative line of INT_MAX steps",
        [] {
          GUI_MoveTo(100, 100);
