@@ -149,6 +149,36 @@ TEST_F(IntRangeTest, ShapesLinesAndTextDrawWhatTheirCutArgumentsDescribe) {
          GUI_GotoXY(10, 10);
          GUI_DispFloat(-2147483648.0f, 0);
        }},
+      // Widths and decimals beyond what the number buffers hold all draw alike.
+      {"fixed float of width and decimals INT_MAX",
+       [] {
+         GUI_GotoXY(10, 10);
+         GUI_DispFloatFix(-1.5f, INT_MAX, INT_MAX);
+       },
+       [] {
+         GUI_GotoXY(10, 10);
+         GUI_DispFloatFix(-1.5f, 1000, 100);
+       }},
+      {"signed fixed float of width and decimals INT_MIN",
+       [] {
+         GUI_GotoXY(10, 10);
+         GUI_DispSFloatFix(1.5f, INT_MIN, INT_MIN);
+       },
+       [] {
+         GUI_GotoXY(10, 10);
+         GUI_DispSFloatFix(1.5f, -1000, -100);
+       }},
+      {"shortest floats with INT_MAX and INT_MIN decimals",
+       [] {
+         GUI_GotoXY(10, 10);
+         GUI_DispFloatMin(2.5f, INT_MAX);
+         GUI_DispSFloatMin(-2.5f, INT_MIN);
+       },
+       [] {
+         GUI_GotoXY(10, 10);
+         GUI_DispFloatMin(2.5f, 100);
+         GUI_DispSFloatMin(-2.5f, -100);
+       }},
       {"float of width INT_MAX",
        [] {
          GUI_GotoXY(10, 10);
