@@ -59,6 +59,8 @@ void GL_DrawPoint(int x, int y);
 void GL_DrawLine1(int x0, int y0, int x1, int y1);
 void GL_DrawLine(int x0, int y0, int x1, int y1);
 void GL_DrawLineTo(int x, int y);
+/* Lines from point to point, each moved by (x0, y0), and back to the first when Close */
+void GL_DrawPolyLine(const GUI_POINT *pPoints, int NumPoints, int x0, int y0, int Close);
 void GL_MoveTo(int x, int y);
 void GL_DrawCircle(int x0, int y0, int r);
 void GL_FillCircle(int x0, int y0, int r);
