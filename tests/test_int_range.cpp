@@ -72,6 +72,13 @@ TEST_F(IntRangeTest, ShapesLinesAndTextDrawWhatTheirCutArgumentsDescribe) {
        [] { GUI_DrawLine(0, 0, 300, 300); }},
       {"horizontal line across the int range", [] { GUI_DrawLine(INT_MIN, 50, INT_MAX, 50); },
        [] { GUI_DrawHLine(50, 0, 319); }},
+      {"wide line across the int range",
+       [] {
+         GUI_SetPenSize(5);
+         GUI_DrawLine(INT_MIN, 50, INT_MAX, 50);
+         GUI_SetPenSize(1);
+       },
+       [] { GUI_FillRect(0, 48, 319, 52); }},
       {"relative line of INT_MAX steps",
        [] {
          GUI_MoveTo(100, 100);
@@ -141,6 +148,36 @@ TEST_F(IntRangeTest, ShapesLinesAndTextDrawWhatTheirCutArgumentsDescribe) {
        [] {
          GUI_GotoXY(10, 10);
          GUI_DispFloat(-2147483648.0f, 0);
+       }},
+      // Widths and decimals beyond what the number buffers hold all draw alike.
+      {"fixed float of width and decimals INT_MAX",
+       [] {
+         GUI_GotoXY(10, 10);
+         GUI_DispFloatFix(-1.5f, INT_MAX, INT_MAX);
+       },
+       [] {
+         GUI_GotoXY(10, 10);
+         GUI_DispFloatFix(-1.5f, 1000, 100);
+       }},
+      {"signed fixed float of width and decimals INT_MIN",
+       [] {
+         GUI_GotoXY(10, 10);
+         GUI_DispSFloatFix(1.5f, INT_MIN, INT_MIN);
+       },
+       [] {
+         GUI_GotoXY(10, 10);
+         GUI_DispSFloatFix(1.5f, -1000, -100);
+       }},
+      {"shortest floats with INT_MAX and INT_MIN decimals",
+       [] {
+         GUI_GotoXY(10, 10);
+         GUI_DispFloatMin(2.5f, INT_MAX);
+         GUI_DispSFloatMin(-2.5f, INT_MIN);
+       },
+       [] {
+         GUI_GotoXY(10, 10);
+         GUI_DispFloatMin(2.5f, 100);
+         GUI_DispSFloatMin(-2.5f, -100);
        }},
       {"float of width INT_MAX",
        [] {

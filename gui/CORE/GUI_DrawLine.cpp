@@ -321,8 +321,8 @@ void GL__DrawLineFlat(int x0, int y0, int x1, int y1, int PenSize) {
 // The lines join the points themselves, not the pen positions, which keep 16 bits only.
 void GL_DrawPolyLine(const GUI_POINT *pPoints, int NumPoints, int x0, int y0, int Close) {
   int xp = gl::Offset(pPoints[0].x, x0), yp = gl::Offset(pPoints[0].y, y0);
-  for (int i = 1; i <= NumPoints; i++) {
-    if (i == NumPoints && !Close) break;
+  const int NumLines = Close ? NumPoints : NumPoints - 1;
+  for (int i = 1; i <= NumLines; i++) {
     const GUI_POINT &p = pPoints[i < NumPoints ? i : 0];
     int x = gl::Offset(p.x, x0), y = gl::Offset(p.y, y0);
     GL_DrawLine(xp, yp, x, y);

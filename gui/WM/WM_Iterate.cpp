@@ -146,8 +146,14 @@ int WM__GetOrgY(void) {
   return h > 0 ? WM_H2P(h)->Rect.y0 : 0;
 }
 
-int WM__AddOrgX(int x) { return gl::HoldInt((long long)x + WM__GetOrgX()); }
-int WM__AddOrgY(int y) { return gl::HoldInt((long long)y + WM__GetOrgY()); }
+// They run for every coordinate pair: the sum is held only when it overflows.
+static int _AddHeld(int v, int Org) {
+  int Sum;
+  return __builtin_add_overflow(v, Org, &Sum) ? (v < 0 ? INT_MIN : INT_MAX) : Sum;
+}
+
+int WM__AddOrgX(int x) { return _AddHeld(x, WM__GetOrgX()); }
+int WM__AddOrgY(int y) { return _AddHeld(y, WM__GetOrgY()); }
 
 // Hidden windows, and windows under a hidden ancestor, draw nothing, inside callbacks too.
 int WM__InitIVRSearch(const GUI_RECT *pMaxRect) {
