@@ -1,0 +1,148 @@
+// Creation with the heap failing at every allocation in turn: windows, timers, memory devices
+// and measuring devices give handle 0 and leave the heap as it was, or work; and after their
+// deletion the heap is as it was. A new create function is one row of the table.
+#include "AllocFailure.h"
+#include "WmTest.h"
+
+#include "MEMDEV.h"
+
+namespace {
+
+using exhaustion::Creation;
+using namespace wmtest;
+
+// A window of colour 9 at (10, 10), 40 x 30; it paints itself with WM_Exec.
+GUI_HMEM _CreateWindow() { return makeWin(10, 10, 40, 30, 0, WM_CF_SHOW, 9); }
+
+void _CheckWindow(GUI_HMEM h) {
+  EXPECT_TRUE(WM_IsWindow(h));
+  WM_Exec();
+  EXPECT_EQ(LCD_L0_GetPixelIndex(20, 20), 9u);
+}
+
+void _DeleteWindow(GUI_HMEM h) {
+  WM_DeleteWindow(h);
+  WM_Exec();
+}
+
+// A window that makes a child of colour 4 while it is created: the child may fail on its own,
+// and goes with its parent.
+void _cbWithChild(WM_MESSAGE *pMsg) {
+  if (pMsg->MsgId == WM_CREATE) makeWin(0, 0, 10, 10, pMsg->hWin, WM_CF_SHOW, 4);
+  _cbFill(pMsg);
+}
+
+GUI_HMEM _CreateWindowWithChild() {
+  WM_HWIN h = WM_CreateWindow(10, 10, 40, 30, WM_CF_SHOW, _cbWithChild, (int)sizeof(int));
+  if (h) colourOf(h) = 9;
+  return h;
+}
+
+void _CheckWindowWithChild(GUI_HMEM h) {
+  _CheckWindow(h);
+  // Made while its parent was not yet shown, the child starts hidden.
+  if (const WM_HWIN hChild = WM_H2P(h)->hFirstChild) {
+    WM_ShowWindow(hChild);
+    WM_Exec();
+    EXPECT_EQ(LCD_L0_GetPixelIndex(12, 12), 4u);
+  }
+}
+
+bool timerRan;
+void _cbTimer(GUI_TIMER_MESSAGE *) { timerRan = true; }
+
+GUI_HMEM _CreateTimer() { return GUI_TIMER_Create(_cbTimer, GUI_GetTime(), 0, 0); }
+
+void _CheckTimer(GUI_HMEM) {
+  timerRan = false;
+  GUI_TIMER_Exec();
+  EXPECT_TRUE(timerRan);
+}
+
+void _DeleteTimer(GUI_HMEM h) { GUI_TIMER_Delete(h); }
+
+// A device with its usage bitmap copies only what was drawn into it.
+GUI_HMEM _CreateMemdev() { return GUI_MEMDEV_Create(50, 40, 30, 20); }
+
+void _CheckMemdev(GUI_HMEM h) {
+  GUI_SetBkColorIndex(2);
+  GUI_Clear();
+  GUI_MEMDEV_Select(h);
+  GUI_SetColorIndex(9);
+  GUI_DrawPixel(55, 45);
+  GUI_SelectLCD();
+  GUI_MEMDEV_CopyToLCD(h);
+  EXPECT_EQ(LCD_L0_GetPixelIndex(55, 45), 9u);
+  EXPECT_EQ(LCD_L0_GetPixelIndex(56, 45), 2u);
+}
+
+// Without one it copies every pixel.
+GUI_HMEM _CreateOpaqueMemdev() { return GUI_MEMDEV_CreateEx(50, 40, 30, 20, GUI_MEMDEV_NOTRANS); }
+
+void _CheckOpaqueMemdev(GUI_HMEM h) {
+  GUI_MEMDEV_Select(h);
+  GUI_SetBkColorIndex(5);
+  GUI_Clear();
+  GUI_SelectLCD();
+  GUI_MEMDEV_CopyToLCD(h);
+  EXPECT_EQ(LCD_L0_GetPixelIndex(50, 40), 5u);
+  EXPECT_EQ(LCD_L0_GetPixelIndex(79, 59), 5u);
+  EXPECT_NE(LCD_L0_GetPixelIndex(80, 60), 5u);
+}
+
+void _DeleteMemdev(GUI_HMEM h) { GUI_MEMDEV_Delete(h); }
+
+GUI_HMEM _CreateMeasdev() { return GUI_MEASDEV_Create(); }
+
+void _CheckMeasdev(GUI_HMEM h) {
+  GUI_MEASDEV_Select(h);
+  GUI_FillRect(10, 20, 30, 40);
+  GUI_SelectLCD();
+  GUI_RECT r;
+  GUI_MEASDEV_GetRect(h, &r);
+  EXPECT_EQ(toRect(r), (Rect{10, 20, 30, 40}));
+}
+
+void _DeleteMeasdev(GUI_HMEM h) { GUI_MEASDEV_Delete(h); }
+
+struct Row {
+  Creation What;
+  int Allocations;   // made by a creation in which none fails
+};
+
+const Row kRows[] = {
+    {{"WM_CreateWindow", _CreateWindow, _CheckWindow, _DeleteWindow}, 1},
+    {{"WM_CreateWindow with a child made in WM_CREATE", _CreateWindowWithChild, _CheckWindowWithChild, _DeleteWindow}, 2},
+    {{"GUI_TIMER_Create", _CreateTimer, _CheckTimer, _DeleteTimer}, 1},
+    {{"GUI_MEMDEV_Create", _CreateMemdev, _CheckMemdev, _DeleteMemdev}, 2},
+    {{"GUI_MEMDEV_CreateEx, GUI_MEMDEV_NOTRANS", _CreateOpaqueMemdev, _CheckOpaqueMemdev, _DeleteMemdev}, 1},
+    {{"GUI_MEASDEV_Create", _CreateMeasdev, _CheckMeasdev, _DeleteMeasdev}, 1},
+};
+
+using CreationSweep = WmTest;
+
+TEST_F(CreationSweep, EveryAllocationOfEveryCreationMayFail) {
+  for (const Row &r : kRows) {
+    EXPECT_EQ(exhaustion::sweepAllocationFailures(r.What), r.Allocations) << r.What.Name;
+  }
+}
+
+// The helper itself: the chosen allocation fails, the others and the heap are untouched.
+TEST_F(CreationSweep, OnlyTheChosenAllocationFails) {
+  GUI_HMEM a, b, c;
+  {
+    exhaustion::AllocFailure Failure(2);
+    a = GUI_ALLOC_Alloc(8);
+    b = GUI_ALLOC_Alloc(8);
+    c = GUI_ALLOC_Alloc(8);
+    EXPECT_EQ(exhaustion::AllocFailure::Calls, 3);
+  }
+  EXPECT_NE(a, 0);
+  EXPECT_EQ(b, 0);
+  EXPECT_NE(c, 0);
+  EXPECT_EQ(GUI_ALLOC.NumUsedBlocks, usedBlocks + 2);
+  GUI_ALLOC_Free(a);
+  GUI_ALLOC_Free(c);
+}
+
+}  // namespace
