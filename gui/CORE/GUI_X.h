@@ -10,10 +10,15 @@ extern "C" {
 void GUI_X_Init(void);
 void GUI_X_ExecIdle(void);
 
+/* Time base in milliseconds, and a wait on it */
+int  GUI_X_GetTime(void);
+void GUI_X_Delay(int ms);
+
 /* Operating-system hooks; empty without an operating system */
 void GUI_X_InitOS(void);
 void GUI_X_Lock(void);
 void GUI_X_Unlock(void);
+U32  GUI_X_GetTaskId(void);
 
 /* Finished diagnostic texts */
 void GUI_X_ErrorOut(const char *s);

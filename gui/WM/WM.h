@@ -175,6 +175,15 @@ void      WM_EnableMemdev(WM_HWIN hWin);
 void      WM_DisableMemdev(WM_HWIN hWin);
 GUI_COLOR WM_SetDesktopColor(GUI_COLOR Color);
 
+/* Pointer and key dispatch, pointer capture and notifications to the parent */
+int     WM_HandleHID(void);
+WM_HWIN WM_Screen2hWin(int x, int y);
+void    WM_SetCapture(WM_HWIN hWin, int AutoRelease);
+void    WM_ReleaseCapture(void);
+int     WM_HasCaptured(WM_HWIN hWin);
+int     WM_OnKey(int Key, int Pressed);
+void    WM_NotifyParent(WM_HWIN hChild, int Notification);
+
 /* Visibility */
 void WM_ShowWindow(WM_HWIN hWin);
 void WM_HideWindow(WM_HWIN hWin);
