@@ -277,3 +277,100 @@ TEST_F(WmTest, DialogItemsAreFoundDepthFirst) {
   WM_DeleteWindow(deeper);
   EXPECT_EQ(WM_GetDialogItem(dialog, 30), c);
 }
+
+namespace {
+
+// Children accept the focus when their extra int says so; the parent answers the focused child
+// it remembers, as a frame window's client does, or runs the traversal itself when it is given
+// the focus.
+WM_HWIN rememberedChild;
+std::vector<std::pair<WM_HWIN, int>> focusLog;
+
+void _cbFocusChild(WM_MESSAGE *pMsg) {
+  if (pMsg->MsgId == WM_SET_FOCUS) {
+    focusLog.push_back({pMsg->hWin, pMsg->Data.v});
+    if (colourOf(pMsg->hWin)) return;
+  }
+  WM_DefaultProc(pMsg);
+}
+
+void _cbFocusParent(WM_MESSAGE *pMsg) {
+  switch (pMsg->MsgId) {
+  case WM_GET_FOCUSSED_CHILD:
+    pMsg->Data.v = rememberedChild;
+    break;
+  case WM_SET_FOCUS:
+    if (pMsg->Data.v) rememberedChild = WM_SetFocusOnNextChild(pMsg->hWin);
+    break;   // accepted
+  default:
+    WM_DefaultProc(pMsg);
+  }
+}
+
+class FocusTraversalTest : public WmTest {
+ protected:
+  void SetUp() override {
+    WmTest::SetUp();
+    WM__hWinFocus = 0;
+    rememberedChild = 0;
+    focusLog.clear();
+    parent = WM_CreateWindow(0, 0, 100, 100, WM_CF_SHOW, _cbFocusParent, 0);
+  }
+  void TearDown() override {
+    WM__hWinFocus = 0;
+    WmTest::TearDown();
+  }
+  WM_HWIN child(bool accepts, WM_HWIN hParent = 0) {
+    WM_HWIN h = WM_CreateWindowAsChild(0, 0, 10, 10, hParent ? hParent : parent, WM_CF_SHOW, _cbFocusChild,
+                                       (int)sizeof(int));
+    colourOf(h) = accepts;
+    return h;
+  }
+  WM_HWIN next() { return rememberedChild = WM_SetFocusOnNextChild(parent); }
+  WM_HWIN parent = 0;
+};
+
+}  // namespace
+
+// Each child after the focused one is offered the focus once; past the last one the traversal
+// ends with 0 and the focus where it was, and the next one starts again at the first child.
+TEST_F(FocusTraversalTest, EndsAfterTheLastChildAndLeavesTheFocus) {
+  WM_HWIN t = child(false), b1 = child(true), b2 = child(true);
+  EXPECT_EQ(next(), b1);
+  EXPECT_EQ(WM__hWinFocus, b1);
+  EXPECT_EQ(next(), b2);
+  focusLog.clear();
+  EXPECT_EQ(next(), 0);
+  EXPECT_EQ(WM__hWinFocus, b2);
+  EXPECT_TRUE(focusLog.empty());
+  EXPECT_EQ(next(), b1);
+  EXPECT_EQ(focusLog, (std::vector<std::pair<WM_HWIN, int>>{{b2, 0}, {t, 1}, {t, 0}, {b1, 1}}));
+
+  WM_HWIN t2 = child(false);   // a refusing child after the last one that accepts
+  EXPECT_EQ(next(), b2);
+  focusLog.clear();
+  EXPECT_EQ(next(), 0);
+  EXPECT_EQ(WM__hWinFocus, b2);   // offered back after t2 refused
+  EXPECT_EQ(focusLog, (std::vector<std::pair<WM_HWIN, int>>{{b2, 0}, {t2, 1}, {t2, 0}, {b2, 1}}));
+}
+
+TEST_F(FocusTraversalTest, NoChildAcceptingLeavesTheFocusWhereItWas) {
+  EXPECT_EQ(next(), 0);   // no children at all
+  child(false);
+  child(false);
+  EXPECT_EQ(next(), 0);
+  EXPECT_EQ(WM__hWinFocus, 0);
+  WM_HWIN outside = child(true, WM_HBKWIN);
+  WM_SetFocus(outside);
+  EXPECT_EQ(next(), 0);
+  EXPECT_EQ(WM__hWinFocus, outside);
+  EXPECT_EQ(WM_GetFocussedChild(parent), 0);
+  EXPECT_EQ(WM_GetFocussedChild(outside), 0);   // the default handling
+  EXPECT_EQ(WM__GetHasFocus(outside), 0);
+  EXPECT_EQ(WM__GetHasFocus(0), -1);
+
+  // A parent that runs the traversal while it is being given the focus keeps the focus itself
+  // when no child takes it, rather than being offered it again without end.
+  EXPECT_EQ(WM_SetFocus(parent), 1);
+  EXPECT_EQ(WM__hWinFocus, parent);
+}
