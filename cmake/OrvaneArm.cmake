@@ -22,6 +22,9 @@ endfunction()
 
 orvane_arm_library(orvane_gui -mthumb)
 orvane_arm_library(orvane_gui_arm -marm)
+# The touch-sampling timer's handler is the touch driver's: the board library needs the
+# library after it on the link line.
+target_link_libraries(orvane_board INTERFACE orvane_gui)
 
 # Firmware: the board self-test linked for both memory maps.
 include(${CMAKE_CURRENT_LIST_DIR}/OrvaneFirmware.cmake)
