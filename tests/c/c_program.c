@@ -6,6 +6,7 @@
 #include "GUI_X.h"
 #include "LCD.h"
 #include "WM.h"
+#include "DIALOG.h"
 #include "44b.h"
 #include "44blib.h"
 #include "def.h"
