@@ -6,6 +6,10 @@
 #include "BUTTON.h"
 #include "CHECKBOX.h"
 #include "RADIO.h"
+#include "FRAMEWIN.h"
+#include "TEXT.h"
+#include "MARQUEE.h"
+#include "TERMINAL.h"
 
 #ifdef __cplusplus
 extern "C" {
