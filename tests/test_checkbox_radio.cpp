@@ -66,6 +66,16 @@ TEST_F(CheckboxTest, MarkShowsInTheColoursOfTheEnabledState) {
   EXPECT_EQ(look(), box('8', '1', false));
 }
 
+// Painted into a memory device (banding) and copied to the display, the box looks the same.
+TEST_F(CheckboxTest, MarkShowsThroughAMemoryDevice) {
+  CHECKBOX_Handle h = CHECKBOX_Create(50, 20, 15, 15, hParent, GUI_ID_CHECK0, WM_CF_SHOW | WM_CF_MEMDEV);
+  ASSERT_NE(WM_H2P(h)->Status & WM_SF_MEMDEV, 0);
+  CHECKBOX_Check(h);
+  EXPECT_EQ(shown(50, 20, 15, 15), box('#', '.', true));
+  WIDGET_Disable(h);
+  EXPECT_EQ(shown(50, 20, 15, 15), box('8', '1', true));
+}
+
 TEST_F(CheckboxTest, ATouchTogglesOnceAndTheReleaseStoresTheId) {
   CHECKBOX_Handle h = make(GUI_ID_CHECK3);
   press(25, 25);
