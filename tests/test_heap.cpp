@@ -20,6 +20,9 @@ namespace {
 // hold pointers; the anchor takes the first unit.
 constexpr int kUnit = 1 << GUI_BLOCK_ALIGN;
 constexpr int kRealBytes = GUI_ALLOC_SIZE - kUnit;
+// The largest block of an empty heap: 12,496 bytes on the target; on the host the last 4 of
+// the 12,500 bytes make no unit of 8.
+constexpr int kMaxBlock = kRealBytes & ~(kUnit - 1);
 constexpr int kHandles = GUI_MAXBLOCKS - 1;
 
 // Under AddressSanitizer the heap poisons the bytes no block owns; the fixture copies the whole
@@ -102,12 +105,12 @@ bool holds(GUI_HMEM h, int size, U8 seed) {
 
 TEST_F(HeapTest, FirstAllocationRoundsUpAndStartsAfterTheAnchor) {
   EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE);
-  EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kRealBytes);
+  EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kMaxBlock);
   struct Case { int request, units; };
   // A request of 0 bytes gets the smallest block, so it still yields a handle to free.
   const Case cases[] = {{0, 1},         {1, 1},         {2, 1},
                         {3, 1},         {4, 1},         {kUnit, 1},
-                        {kUnit + 1, 2}, {2 * kUnit + 1, 3}, {kRealBytes & ~(kUnit - 1), kRealBytes / kUnit}};
+                        {kUnit + 1, 2}, {2 * kUnit + 1, 3}, {kMaxBlock, kMaxBlock / kUnit}};
   for (const Case &c : cases) {
     const int rounded = c.units * kUnit;
     GUI_HMEM h = GUI_ALLOC_Alloc(c.request);
@@ -116,13 +119,34 @@ TEST_F(HeapTest, FirstAllocationRoundsUpAndStartsAfterTheAnchor) {
     EXPECT_EQ(aBlock[h].Size, rounded);
     EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE - rounded);
     EXPECT_EQ(GUI_GetUsedMem(), rounded);
-    EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kRealBytes - rounded);
+    EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kMaxBlock - rounded);
     GUI_ALLOC_Free(h);
     EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE);
   }
 }
 
 // Refused requests fail at once and leave the table and the statistics as they were.
+// The reported size is always allocatable in one block: on an empty heap, after the tail has
+// been cut to every length, and where the largest gap lies between blocks.
+TEST_F(HeapTest, LargestFreeSizeIsAllocatableInOneBlock) {
+  for (int first = 0; first <= 3 * kUnit; first++) {
+    GUI_HMEM h = first ? GUI_ALLOC_Alloc(first) : 0;
+    const int Max = GUI_ALLOC_GetMaxSize();
+    GUI_HMEM big = GUI_ALLOC_Alloc(Max);
+    ASSERT_NE(big, 0) << "after a first block of " << first;
+    EXPECT_EQ(aBlock[big].Size, Max);
+    EXPECT_EQ(GUI_ALLOC_GetMaxSize(), 0);
+    GUI_ALLOC_Free(big);
+    GUI_ALLOC_Free(h);
+  }
+  GUI_HMEM a = GUI_ALLOC_Alloc(5000), b = GUI_ALLOC_Alloc(100);
+  GUI_HMEM tail = GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize());
+  GUI_ALLOC_Free(a);
+  EXPECT_EQ(GUI_ALLOC_GetMaxSize(), aBlock[b].Off - kUnit);
+  EXPECT_NE(GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize()), 0);
+  (void)tail;
+}
+
 TEST_F(HeapTest, RefusedRequestsChangeNothing) {
   GUI_HMEM a = GUI_ALLOC_Alloc(96);
   GUI_HMEM b = GUI_ALLOC_Alloc(96);
@@ -250,7 +274,7 @@ TEST_F(HeapTest, CompactionUsesAMiddleGapThatBecomesLargeEnough) {
   GUI_HMEM a = GUI_ALLOC_Alloc(16), g1 = GUI_ALLOC_Alloc(16), b = GUI_ALLOC_Alloc(16);
   GUI_HMEM g2 = GUI_ALLOC_Alloc(16), c = GUI_ALLOC_Alloc(16), g3 = GUI_ALLOC_Alloc(16);
   GUI_HMEM d = GUI_ALLOC_Alloc(16);
-  GUI_HMEM rest = GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize() & ~(kUnit - 1));
+  GUI_HMEM rest = GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize());
   ASSERT_NE(rest, 0);
   fill(b, 16, 1);
   fill(c, 16, 2);
@@ -331,7 +355,7 @@ TEST_F(HeapTest, RandomSequenceMatchesTheModel) {
       maxGap = std::max(maxGap, aBlock[i].Off - end);
       end = aBlock[i].Off + aBlock[i].Size;
     }
-    maxGap = std::max(maxGap, GUI_ALLOC_SIZE - end);
+    maxGap = std::max(maxGap, (GUI_ALLOC_SIZE - end) & ~(kUnit - 1));   // whole units only
     for (auto &[h, b] : live) ASSERT_TRUE(holds(h, b.size, b.seed)) << "step " << step;
     ASSERT_EQ(GUI_GetUsedMem(), usedBytes);
     ASSERT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE - usedBytes);

@@ -71,6 +71,7 @@ TEST_F(TouchTest, ReadingsConvertThroughTheCalibration) {
       {2, 20, 300, 500, 3500},   // no such axis
       {0, INT_MIN, INT_MAX, INT_MIN, INT_MAX},   // the extrapolation leaves the int range
       {1, 0, 20, 0, INT_MAX},
+      {0, 0, 20, 0, 500000},     // 8 million readings across the screen: beyond any converter
   };
   for (const Refused &r : Refusals) {
     EXPECT_EQ(GUI_TOUCH_Calibrate(r.coord, r.log0, r.log1, r.phys0, r.phys1), 1) << r.coord << " " << r.log0;

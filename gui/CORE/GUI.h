@@ -542,4 +542,9 @@ void    WM_GetClientRect(GUI_RECT *pRect);
 }
 #endif
 
+/* Memory devices */
+#if GUI_SUPPORT_MEMDEV
+#include "MEMDEV.h"
+#endif
+
 #endif

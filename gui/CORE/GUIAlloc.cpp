@@ -218,6 +218,8 @@ int GUI_ALLOC_GetNumFreeBytes(void) {
   return GUI_ALLOC.NumFreeBytes;
 }
 
+// In whole units: when the heap's size is no multiple of the unit, the tail's last bytes can
+// never be part of a block, and a caller must be able to allocate the size reported here.
 int GUI_ALLOC_GetMaxSize(void) {
   _CheckInit();
   int Max = 0;
@@ -227,7 +229,7 @@ int GUI_ALLOC_GetMaxSize(void) {
       Max = Gap;
     }
   }
-  return Max;
+  return Max & ~kAlignMask;
 }
 
 int GUI_GetUsedMem(void) {

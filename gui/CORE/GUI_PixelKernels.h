@@ -5,6 +5,9 @@
 #include "LCD.h"
 
 #include <stdint.h>
+#include <string.h>
+
+#include <type_traits>
 
 namespace GUI_Kernel {
 
@@ -93,6 +96,24 @@ struct Packed32 {
   }
 };
 
+// One byte per pixel, the byte the colour index (memory devices): no read-modify-write.
+// Inverting gives Max - index, so with 16 colours index 3 becomes 12.
+struct Bytes8 {
+  static void fillRun(U8 *pLine, int x0, int x1, unsigned Index) {
+    memset(pLine + x0, (int)(Index & 0xFF), (size_t)(x1 - x0 + 1));
+  }
+  static void invertRun(U8 *pLine, int x0, int x1, unsigned Max) {
+    for (U8 *p = pLine + x0, *pEnd = pLine + x1; p <= pEnd; p++) *p = (U8)(Max - *p);
+  }
+  // n pixels of a column from p on, Stride bytes apart.
+  static void fillColumn(U8 *p, int n, int Stride, unsigned Index) {
+    for (; n > 0; n--, p += Stride) *p = (U8)Index;
+  }
+  static void invertColumn(U8 *p, int n, int Stride, unsigned Max) {
+    for (; n > 0; n--, p += Stride) *p = (U8)(Max - *p);
+  }
+};
+
 // Reads pixels of SrcBpp bits from packed bytes, most significant bits first, loading a byte
 // only when its first pixel is needed, so that no byte past the last pixel is ever read.
 template <int SrcBpp>
@@ -123,6 +144,32 @@ class BitReader {
   uint64_t acc_ = 0;
   int bits_ = 0;
 };
+
+// Calls f(i, v) for the pixels i = 0..n-1 of a row of SrcBpp-bit pixels that begins SkipPixels
+// pixels into p.
+template <int SrcBpp, class F>
+void forEachPixel(const U8 *p, int SkipPixels, int n, F f) {
+  if constexpr (SrcBpp == 8) {
+    p += SkipPixels;
+    for (int i = 0; i < n; i++) f(i, (unsigned)p[i]);
+  } else {
+    BitReader<SrcBpp> Reader(p, SkipPixels);
+    for (int i = 0; i < n; i++) f(i, (unsigned)Reader.take(1));
+  }
+}
+
+// Calls f(std::integral_constant<int, Bpp>()) for the depths of packed bitmap rows, 1, 2, 4 and
+// 8 bits per pixel, so that a row loop is compiled once per depth; other depths call nothing.
+template <class F>
+void withBitmapDepth(int BitsPerPixel, F f) {
+  switch (BitsPerPixel) {
+    case 1: f(std::integral_constant<int, 1>()); break;
+    case 2: f(std::integral_constant<int, 2>()); break;
+    case 4: f(std::integral_constant<int, 4>()); break;
+    case 8: f(std::integral_constant<int, 8>()); break;
+    default: break;
+  }
+}
 
 // Nibble masks of 4-bit pixels for each pattern of 8 one-bit pixels: bit 7 (the leftmost
 // pixel) selects the top nibble.

@@ -34,11 +34,11 @@ void _ComputeRanges(tMinMax (&Table)[2]) {
   _Range(Table[1], yMin, yMax);
 }
 
-int _Convert(int Phys, const tMinMax &m, int Last) {
-  return (int)(((int64_t)Phys - m.Min) * Last / ((int64_t)m.Max - m.Min));
-}
+// Phys lies between Min and Max, and the calibration keeps |Max - Min| x Last within an int,
+// so that the interrupt converts in 32 bits.
+int _Convert(int Phys, const tMinMax &m, int Last) { return (Phys - m.Min) * Last / (m.Max - m.Min); }
 
-int _Abs(int64_t v) { return v < 0 ? (int)-v : (int)v; }
+int64_t _Abs(int64_t v) { return v < 0 ? -v : v; }
 
 }  // namespace
 
@@ -72,8 +72,9 @@ int GUI_TOUCH_Calibrate(int Coord, int Log0, int Log1, int Phys0, int Phys1) {
     return (int64_t)Phys0 + ((int64_t)l - Log0) * ((int64_t)Phys1 - Phys0) / ((int64_t)Log1 - Log0);
   };
   const int64_t Min = f(0), Max = f(kLast[Coord]);
-  if (Min < INT32_MIN || Min > INT32_MAX || Max < INT32_MIN || Max > INT32_MAX) {
-    return 1;
+  if (Min < INT32_MIN || Min > INT32_MAX || Max < INT32_MIN || Max > INT32_MAX ||
+      _Abs(Max - Min) > INT32_MAX / kLast[Coord]) {
+    return 1;   // readings no 12-bit converter gives, which the conversion could not take
   }
   xyMinMax[Coord].Min = (int)Min;
   xyMinMax[Coord].Max = (int)Max;
