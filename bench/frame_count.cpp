@@ -6,6 +6,7 @@
 #include "WidgetScenes.h"
 #include "WmScenes.h"
 #include "Gfx2dScenes.h"
+#include "MemdevScenes.h"
 
 #include <valgrind/callgrind.h>
 
@@ -49,6 +50,14 @@ const bench::Work kWork[] = {
     {"stringHZK16", nullptr, bench::StringHZK16},
     // widgets
     {"S6/widgets", bench::BuildWidgetsS6, bench::RepaintWidgetsS6},
+    // Memory devices
+    {"memdev/direct", nullptr, bench::MemdevDirect},
+    {"memdev/largest/opaque", nullptr, bench::MemdevBands<0, GUI_MEMDEV_NOTRANS>},
+    {"memdev/largest/trans", nullptr, bench::MemdevBands<0, GUI_MEMDEV_HASTRANS>},
+    {"memdev/bands6/opaque", nullptr, bench::MemdevBands<6, GUI_MEMDEV_NOTRANS>},
+    {"memdev/bands6/trans", nullptr, bench::MemdevBands<6, GUI_MEMDEV_HASTRANS>},
+    {"memdev/bands30/opaque", nullptr, bench::MemdevBands<30, GUI_MEMDEV_NOTRANS>},
+    {"memdev/bands30/trans", nullptr, bench::MemdevBands<30, GUI_MEMDEV_HASTRANS>},
 };
 
 }  // namespace
