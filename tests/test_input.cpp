@@ -5,6 +5,7 @@
 #include "44blib.h"
 #include "Board.h"
 
+#include <climits>
 #include <vector>
 
 using namespace wmtest;
@@ -199,4 +200,37 @@ TEST_F(InputTest, Ps2PacketsMoveThePointerWithinTheScreen) {
   // Moving back to (0, 0) released, so that the next test's pointer starts there.
   for (U8 b : {0x18, 0x01, 0x00, 0x18, 0x40, 0x00, 0x08, 0x00, 0xFF}) GUI_MOUSE_DRIVER_PS2_OnRx(b);
   EXPECT_EQ(pointer(), (State{0, 0, 0}));
+}
+
+// Key codes outside the table and odd pressed counts are carried as they are: a focused window
+// gets them, without one a pressed message ends in the buffer; nothing else happens.
+TEST_F(InputTest, HarmlessKeyInput) {
+  WM_HWIN h = WM_CreateWindow(0, 0, 10, 10, WM_CF_SHOW, _cbKeys, 0);
+  struct Case {
+    int key, pressedCnt;
+    bool focus;
+    int buffered;   // what GUI_GetKey returns afterwards
+  } Cases[] = {
+      {-5, 1, false, -5},         {INT_MAX, 1, false, INT_MAX}, {INT_MIN, 0, false, 0},
+      {0x12345, 7, false, 0},     // a count other than 1 does not go into the buffer
+      {0, 1, false, 0},           // 0 is the empty buffer
+      {-5, 1, true, 0},           {INT_MAX, -3, true, 0},
+  };
+  for (const Case &c : Cases) {
+    keys.clear();
+    WM__hWinFocus = c.focus ? h : 0;
+    GUI_StoreKeyMsg(c.key, c.pressedCnt);
+    EXPECT_EQ(GUI_PollKeyMsg(), 1) << c.key;
+    EXPECT_EQ(GUI_GetKey(), c.buffered) << c.key;
+    using Keys = std::vector<std::pair<int, int>>;
+    const Keys Expect = c.focus ? Keys{{c.key, c.pressedCnt}} : Keys{};
+    EXPECT_EQ(keys, Expect) << c.key;
+  }
+  // A focused window deleted: its keys go nowhere but the buffer.
+  WM__hWinFocus = h;
+  WM_DeleteWindow(h);
+  EXPECT_EQ(WM__hWinFocus, 0);
+  GUI_SendKeyMsg('k', 1);
+  EXPECT_EQ(GUI_PollKeyMsg(), 1);
+  EXPECT_EQ(GUI_GetKey(), 'k');
 }

@@ -48,7 +48,7 @@ GUI_HMEM leaveGap(int Bytes) {
   return h;
 }
 
-/* The scene: every kind of primitive, bitmaps of each depth, text. Rules where a memory device and
+/* The scene: every kind of primitive, bitmaps of each depth plain and compressed, text. Rules where a memory device and
    the display differ by design are kept out of it: 1-bit data in normal mode (a device paints the
    clear bits, the display leaves them) is drawn only over its own background colour, and 2- and
    4-bit bitmaps are not drawn in XOR mode (a device inverts, the display paints). */
@@ -68,6 +68,10 @@ const GUI_BITMAP kBitmap1Trans = {16, 4, 2, 1, kBits1, &kPal1Trans, NULL};
 const GUI_BITMAP kBitmap2 = {12, 2, 3, 2, kBits2, &kPal2, NULL};
 const GUI_BITMAP kBitmap2Trans = {12, 2, 3, 2, kBits2, &kPal2Trans, NULL};
 const GUI_BITMAP kBitmap4 = {10, 2, 5, 4, kBits4, NULL, NULL};
+
+// 20 x 3 run-length compressed, 8 bpp: a literal group and a run, a run, a run.
+const U8 kRle8[] = {0, 4, 1, 2, 3, 4, 16, 12, 20, 9, 20, 5};
+const GUI_BITMAP kBitmapRle8 = {20, 3, 0, 8, kRle8, NULL, GUI_DRAW_RLE8};
 
 U8 gBits8[40 * 30];
 const GUI_BITMAP kBitmap8 = {40, 30, 40, 8, gBits8, NULL, NULL};
@@ -126,6 +130,7 @@ void drawScene(void *) {
   GUI_DrawBitmap(&kBitmap2Trans, 15, 15);   // over the filled rectangle, value 0 skipped
   GUI_DrawBitmap(&kBitmap1Trans, 30, 30);
   GUI_DrawBitmapMag(&kBitmap4, 200, 60, 3, 2);
+  GUI_DrawBitmap(&kBitmapRle8, 305, 60);   // compressed, partly off the screen
   // Text: transparent over the shapes, XOR across everything
   GUI_SetFont(&GUI_Font8x16);
   GUI_SetColorIndex(0);
@@ -583,18 +588,26 @@ TEST_F(MemdevTest, HalfSizeCopies) {
 namespace {
 
 // Paints the scene in window coordinates; notes whether the screen changed while it drew
-// (through banding it must not: flicker-free).
+// (through banding it must not: flicker-free) and whether it began with other attributes than
+// the paint's defaults.
 int gPaints;
 bool gScreenChangedDuringPaint;
+bool gStartedOffDefaults;
 
 void _cbScene(WM_MESSAGE *pMsg) {
   if (pMsg->MsgId == WM_PAINT) {
     gPaints++;
+    gStartedOffDefaults |= GUI_Context.pAFont != &GUI_Font6x8 || GUI_GetColorIndex() != 15 ||
+                           GUI_GetBkColorIndex() != 0 || GUI_Context.DrawMode != 0 || GUI_Context.PenSize != 1;
     const Frame Before = frame();
     drawScene(nullptr);
     gScreenChangedDuringPaint |= frame() != Before;
-    GUI_SetFont(&GUI_Font8x16);   // left for the next band: each band must start from the defaults
+    // Left behind for the next band, which must start from the defaults all the same.
+    GUI_SetFont(&GUI_Font8x16);
     GUI_SetColorIndex(2);
+    GUI_SetBkColorIndex(4);
+    GUI_SetDrawMode(GUI_DRAWMODE_XOR);
+    GUI_SetPenSize(3);
     return;
   }
   WM_DefaultProc(pMsg);
@@ -609,6 +622,7 @@ TEST_F(MemdevTest, WindowsWithMemdevPaintTheSamePictureFlickerFree) {
     fillScreen(0);
     gPaints = 0;
     gScreenChangedDuringPaint = false;
+    gStartedOffDefaults = false;
     const WM_HWIN hWin =
         WM_CreateWindow(20, 10, 280, 200, WM_CF_SHOW | (i ? WM_CF_MEMDEV : 0), _cbScene, 0);
     const WM_HWIN hChild = makeWin(100, 50, 40, 30, hWin, WM_CF_SHOW, 11);
@@ -616,6 +630,7 @@ TEST_F(MemdevTest, WindowsWithMemdevPaintTheSamePictureFlickerFree) {
     Screens[i] = frame();
     EXPECT_EQ(gPaints > 1, i == 1) << "several bands through the heap";
     EXPECT_EQ(gScreenChangedDuringPaint, i == 0) << "drawn directly, the picture builds up on the screen";
+    EXPECT_FALSE(gStartedOffDefaults) << "every band starts from the attributes the paint began with";
     EXPECT_EQ(LCD_L0_GetPixelIndex(125, 65), 11u) << "the child is not painted over";
     WM_DeleteWindow(hChild);
     WM_DeleteWindow(hWin);

@@ -69,8 +69,10 @@ TEST_F(TouchTest, ReadingsConvertThroughTheCalibration) {
       {0, 20, 30, 500, 3500},    // screen points 10 apart
       {0, 20, 300, 500, 510},    // readings 10 apart
       {2, 20, 300, 500, 3500},   // no such axis
-      {0, INT_MIN, INT_MAX, INT_MIN, INT_MAX},   // the extrapolation leaves the int range
+      {0, INT_MIN, INT_MAX, INT_MIN, INT_MAX},   // points on no screen, readings of no converter
       {1, 0, 20, 0, INT_MAX},
+      {0, 0, 20, 0, (1 << 24) + 1},
+      {0, 1 << 24, (1 << 24) - 20, 0, 1 << 24},        // the ends lie outside the int range
       {0, 0, 20, 0, 500000},     // 8 million readings across the screen: beyond any converter
   };
   for (const Refused &r : Refusals) {

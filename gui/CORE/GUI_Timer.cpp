@@ -3,20 +3,20 @@
 #include "GUI_Protected.h"
 #include "GUI_X.h"
 
-typedef struct {
+extern "C" {
+int (*GUI_pfTimerExec)(void);
+}
+
+namespace {
+
+struct GUI_TIMER_Obj {
   GUI_TIMER_CALLBACK *cb;
   GUI_TIMER_Handle hNext;   // next in the due list, 0 at the end
   I32 Flags;                // accepted at creation, not interpreted
   U32 Context;
   I32 t0;                   // due time
   I32 Period;               // interval for GUI_TIMER_Restart
-} GUI_TIMER_Obj;
-
-extern "C" {
-int (*GUI_pfTimerExec)(void);
-}
-
-namespace {
+};
 
 GUI_TIMER_Handle hFirstTimer;
 

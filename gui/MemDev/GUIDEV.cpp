@@ -89,8 +89,26 @@ void _DrawBitmapRows(GUI_MEMDEV *p, int x, int y, int xsize, int ysize, int Byte
   const bool Trans = _IsTrans(), Xor = Bpp != 8 && _IsXor();
   const unsigned Max = _MaxIndex(p);
   auto Index = [pTrans](unsigned v) { return (U8)(pTrans ? pTrans[v] : v); };
-  for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
-    U8 *pDst = _At(p, x, y + Row);
+  U8 *pDst = _At(p, x, y);
+  for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine, pDst += p->BytesPerLine) {
+    if constexpr (Bpp == 1) {
+      // Glyphs, eight pixels at a time; under TRANS and XOR clear groups are passed over.
+      const U8 Index0 = Index(0), Index1 = Index(1);
+      auto Mark = [u, x, y, Row](int First, int Cnt) { GUI_USAGE_AddHLine(u, x + First, y + Row, Cnt); };
+      GUI_Kernel::forEachGroupOf8(pData, Diff, xsize, [=](int i, U32 Bits, int Cnt) {
+        U8 *q = pDst + i;
+        if (!Trans && !Xor) {
+          for (int k = 0; k < Cnt; k++) q[k] = (Bits & (0x80u >> k)) ? Index1 : Index0;
+          return;
+        }
+        if (!Bits) return;
+        for (int k = 0; k < 8; k++) {
+          if (Bits & (0x80u >> k)) q[k] = Xor ? (U8)(Max - q[k]) : Index1;
+        }
+        if (Trans && u) GUI_Kernel::forEachSetRunOf8(Bits, i, Mark);
+      });
+      continue;
+    }
     if (!Trans && !Xor) {
       GUI_Kernel::forEachPixel<Bpp>(pData, Diff, xsize, [=](int i, unsigned v) { pDst[i] = Index(v); });
       continue;

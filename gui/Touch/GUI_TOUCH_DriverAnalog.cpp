@@ -14,6 +14,7 @@ struct tMinMax {
 tMinMax xyMinMax[2] = {{GUI_TOUCH_AD_LEFT, GUI_TOUCH_AD_RIGHT}, {GUI_TOUCH_AD_BOTTOM, GUI_TOUCH_AD_TOP}};
 constexpr int kLast[2] = {GUI_TOUCH_XSIZE - 1, GUI_TOUCH_YSIZE - 1};
 constexpr int kMinDistance = 20;   // calibration points closer than this are refused
+constexpr int kMaxPoint = 1 << 24;
 
 int xMin, xMax, yMin, yMax;   // the calibrated ranges, recomputed before every check
 
@@ -39,6 +40,7 @@ void _ComputeRanges(tMinMax (&Table)[2]) {
 int _Convert(int Phys, const tMinMax &m, int Last) { return (Phys - m.Min) * Last / (m.Max - m.Min); }
 
 int64_t _Abs(int64_t v) { return v < 0 ? -v : v; }
+bool _IsPoint(int v) { return v >= -kMaxPoint && v <= kMaxPoint; }
 
 }  // namespace
 
@@ -65,16 +67,19 @@ int GUI_TOUCH_Calibrate(int Coord, int Log0, int Log1, int Phys0, int Phys1) {
   if (Coord != 0 && Coord != 1) {
     return 1;
   }
-  if (_Abs((int64_t)Phys0 - Phys1) < kMinDistance || _Abs((int64_t)Log0 - Log1) < kMinDistance) {
+  // Points and readings beyond kMaxPoint lie on no screen and come from no converter; within
+  // it the extrapolation below cannot overflow.
+  if (!_IsPoint(Log0) || !_IsPoint(Log1) || !_IsPoint(Phys0) || !_IsPoint(Phys1)) {
     return 1;
   }
-  auto f = [&](int l) {
-    return (int64_t)Phys0 + ((int64_t)l - Log0) * ((int64_t)Phys1 - Phys0) / ((int64_t)Log1 - Log0);
-  };
+  if (_Abs(Phys0 - Phys1) < kMinDistance || _Abs(Log0 - Log1) < kMinDistance) {
+    return 1;
+  }
+  auto f = [&](int l) { return (int64_t)Phys0 + (int64_t)(l - Log0) * (Phys1 - Phys0) / (Log1 - Log0); };
   const int64_t Min = f(0), Max = f(kLast[Coord]);
   if (Min < INT32_MIN || Min > INT32_MAX || Max < INT32_MIN || Max > INT32_MAX ||
       _Abs(Max - Min) > INT32_MAX / kLast[Coord]) {
-    return 1;   // readings no 12-bit converter gives, which the conversion could not take
+    return 1;   // ends outside an int, or a span the conversion could not take in 32 bits
   }
   xyMinMax[Coord].Min = (int)Min;
   xyMinMax[Coord].Max = (int)Max;

@@ -4,6 +4,8 @@
 #include "GUITYPE.h"
 #include "GUIDebug.h"
 #include "GUI_X.h"
+#include "GUITouch.h"
+#include "GUITouchConf.h"
 #include "LCD.h"
 #include "WM.h"
 #include "DIALOG.h"
@@ -32,6 +34,24 @@ static void _cbPaint(WM_MESSAGE *pMsg) {
   }
 }
 
+/* Input and timers from C: the key buffer, a timer that runs once, a refused calibration */
+static U32 _TimerContext;
+
+static void _cbTimer(GUI_TIMER_MESSAGE *pTM) { _TimerContext = pTM->Context; }
+
+static int _InputAndTimers(void) {
+  int Errors = 0;
+  GUI_TIMER_Handle hTimer = GUI_TIMER_Create(_cbTimer, GUI_GetTime(), 42, 0);
+  GUI_HID_STATE State;
+  GUI_StoreKey(GUI_KEY_ENTER);
+  Errors += GUI_GetKey() != GUI_ID_ENTER || GUI_GetKey() != 0;
+  Errors += hTimer == 0 || GUI_TIMER_Exec() != 1 || _TimerContext != 42 || GUI_TIMER_Exec() != 0;
+  GUI_TIMER_Delete(hTimer);
+  Errors += GUI_TOUCH_Calibrate(0, 20, 30, 500, 3500) != 1;
+  Errors += GUI_HID_GetState(&State) != 0;
+  return Errors;
+}
+
 static int _WindowTree(void) {
   int Errors = 0;
   int UsedMem = GUI_GetUsedMem();
@@ -47,6 +67,27 @@ static int _WindowTree(void) {
   WM_DeleteWindow(hFrame);
   Errors += WM_IsWindow(_hChild) != 0;
   Errors += GUI_GetUsedMem() != UsedMem;
+  Errors += GUI_ALLOC_GetNumFreeBytes() != FreeBytes;
+  return Errors;
+}
+
+/* Widgets from C: a button made from a table row, a check box and a radio group */
+static int _Widgets(void) {
+  static const GUI_WIDGET_CREATE_INFO Row = {BUTTON_CreateIndirect, "OK", GUI_ID_OK, 10, 10, 40, 20, WM_CF_SHOW, 0};
+  int Errors = 0;
+  int FreeBytes = GUI_ALLOC_GetNumFreeBytes();
+  BUTTON_Handle hButton = BUTTON_CreateIndirect(&Row, 0, 200, 100, NULL);
+  CHECKBOX_Handle hBox = CHECKBOX_Create(260, 100, 15, 15, 0, GUI_ID_CHECK0, WM_CF_SHOW);
+  RADIO_Handle hRadio = RADIO_Create(260, 130, 16, 0, 0, GUI_ID_RADIO0, WM_CF_SHOW, 3);
+  CHECKBOX_Check(hBox);
+  RADIO_Inc(hRadio);
+  WM_Exec();
+  Errors += WM_GetId(hButton) != GUI_ID_OK || CHECKBOX_IsChecked(hBox) != 1 || RADIO_GetValue(hRadio) != 1;
+  Errors += LCD_GetPixelIndex(211, 111) != 15 || LCD_GetPixelIndex(212, 112) != 10; /* lit edge, face */
+  Errors += LCD_GetPixelIndex(264, 108) != 0;   /* the check mark */
+  WM_DeleteWindow(hButton);
+  WM_DeleteWindow(hBox);
+  WM_DeleteWindow(hRadio);
   Errors += GUI_ALLOC_GetNumFreeBytes() != FreeBytes;
   return Errors;
 }
@@ -101,6 +142,8 @@ int main(void) {
   GUI_DispDecMin(-5);   /* no glyphs for '-' and '5' in FontX: nothing drawn, no advance */
   Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
   Errors += _WindowTree();
+  Errors += _InputAndTimers();
+  Errors += _Widgets();
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }
