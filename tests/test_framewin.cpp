@@ -206,3 +206,39 @@ TEST_F(WidgetTest, FrameWindowForwardsTheClientsMessagesToTheApplication) {
   EXPECT_EQ(appMessages, (std::vector<std::pair<int, WM_HWIN>>{
                              {WM_TOUCH, h}, {WM_TOUCH, h}, {WM_USER, h}, {WM_DELETE, h}}));
 }
+
+// Tab pressed in a widget inside moves the focus on; the title bar is in the active colour while
+// a widget inside has the focus and turns inactive when the focus leaves the frame, and
+// touching the title gives the focus back to the widget that had it.
+TEST_F(WidgetTest, TabMovesTheFocusAndTheTitleBarShowsWhereItIs) {
+  FRAMEWIN_Handle h = FRAMEWIN_CreateAsChild(0, 0, 100, 80, 0, nullptr, nullptr, WM_CF_SHOW);
+  const WM_HWIN hClient = WM_GetClientWindow(h);
+  const BUTTON_Handle b1 = BUTTON_CreateAsChild(5, 5, 30, 20, hClient, 1, WM_CF_SHOW);
+  const BUTTON_Handle b2 = BUTTON_CreateAsChild(40, 5, 30, 20, hClient, 2, WM_CF_SHOW);
+  const unsigned active = (unsigned)GUI_Color2Index(FRAMEWIN_BARCOLOR_ACTIVE_DEFAULT);
+  const unsigned inactive = (unsigned)GUI_Color2Index(FRAMEWIN_BARCOLOR_INACTIVE_DEFAULT);
+  auto bar = [&] { return shown(50, 8, 1, 1)[0] == "0123456789ABCDEF"[active] ? active : inactive; };
+  auto tab = [] {
+    WM_OnKey(GUI_KEY_TAB, 1);
+    WM_OnKey(GUI_KEY_TAB, 0);
+  };
+  EXPECT_EQ(WM_SetFocusOnNextChild(h), hClient);   // as a dialog starts: the client passes it on
+  EXPECT_EQ(WM__hWinFocus, b1);
+  EXPECT_EQ(bar(), active);
+  tab();
+  EXPECT_EQ(WM__hWinFocus, b2);
+  EXPECT_EQ(bar(), active);
+  tab();   // the last one: the focus stays, the client forgets its focused child
+  EXPECT_EQ(WM__hWinFocus, b2);
+  EXPECT_EQ(WM_GetFocussedChild(hClient), 0);
+  tab();
+  EXPECT_EQ(WM__hWinFocus, b1);
+  WM_HWIN hOutside = BUTTON_CreateAsChild(0, 0, 10, 10, hParent, 3, WM_CF_SHOW);
+  WM_SetFocus(hOutside);
+  EXPECT_EQ(bar(), inactive);
+  press(50, 8);
+  lift(50, 8);
+  EXPECT_EQ(WM__hWinFocus, b1);
+  EXPECT_EQ(bar(), active);
+  WM_DeleteWindow(h);
+}
