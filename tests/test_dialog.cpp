@@ -8,6 +8,7 @@
 #include "GUITouch.h"
 #include "WidgetTest.h"
 #include "44blib.h"
+#include "runner/RadioSampleDialog.h"
 
 #include <cstdint>
 #include <functional>
@@ -99,20 +100,6 @@ void _cbSample(WM_MESSAGE *pMsg) {
   }
 }
 
-// The radio-button sample's table, its numeric edit field left out: a movable frame at (10, 10),
-// client window at (13, 26); OK at (193..252, 36..55), Cancel at (193..252, 66..85).
-const GUI_WIDGET_CREATE_INFO aRadioDialog[] = {
-    {FRAMEWIN_CreateIndirect, "Radio button sample", 0, 10, 10, 260, 100, FRAMEWIN_CF_MOVEABLE, 0},
-    {RADIO_CreateIndirect, nullptr, GUI_ID_RADIO0, 5, 10, 0, 0, 0, 3},
-    {TEXT_CreateIndirect, "Suspend", 0, 25, 10, 70, 20, 0, 0},
-    {TEXT_CreateIndirect, "Shut down", 0, 25, 30, 70, 20, 0, 0},
-    {TEXT_CreateIndirect, "Restart after", 0, 25, 50, 70, 20, 0, 0},
-    {TEXT_CreateIndirect, "seconds", 0, 130, 50, 70, 20, 0, 0},
-    {BUTTON_CreateIndirect, "OK", GUI_ID_OK, 180, 10, 60, 20, 0, 0},
-    {BUTTON_CreateIndirect, "Cancel", GUI_ID_CANCEL, 180, 40, 60, 20, 0, 0},
-};
-constexpr int kRadioRows = sizeof aRadioDialog / sizeof aRadioDialog[0];
-
 class DialogTest : public WidgetTest {
  protected:
   void SetUp() override {
@@ -143,7 +130,7 @@ class DialogTest : public WidgetTest {
   }
   int runRadioDialog(Script &s) {
     s.start();
-    return GUI_ExecDialogBox(aRadioDialog, kRadioRows, _cbSample, 0, 0, 0);
+    return GUI_ExecDialogBox(aRadioSampleDialog, kRadioSampleRows, _cbSample, 0, 0, 0);
   }
 };
 
@@ -218,11 +205,11 @@ TEST_F(DialogTest, TabMovesTheFocusInTableOrderAndTheTitleDrags) {
 // that takes it, WM_INIT_DIALOG to the callback with the outer window; items found by their
 // identifiers. A table of one row gives an empty dialog whose client keeps the focus.
 TEST_F(DialogTest, CreationBuildsTheTableShowsItAndFocusesTheFirstTaker) {
-  WM_HWIN h = GUI_CreateDialogBox(aRadioDialog, kRadioRows, _cbSample, 0, 0, 0);
+  WM_HWIN h = GUI_CreateDialogBox(aRadioSampleDialog, kRadioSampleRows, _cbSample, 0, 0, 0);
   ASSERT_NE(h, 0);
   const WM_HWIN hClient = WM_GetClientWindow(h);
   EXPECT_EQ(initDialogs, std::vector<int>{h});
-  EXPECT_EQ(children(hClient).size(), (size_t)kRadioRows - 1);
+  EXPECT_EQ(children(hClient).size(), (size_t)kRadioSampleRows - 1);
   for (WM_HWIN c : children(hClient)) EXPECT_TRUE(WM_H2P(c)->Status & WM_SF_ISVIS);
   EXPECT_TRUE(WM_H2P(h)->Status & WM_SF_ISVIS);
   const WM_HWIN hOk = WM_GetDialogItem(h, GUI_ID_OK);
@@ -234,11 +221,11 @@ TEST_F(DialogTest, CreationBuildsTheTableShowsItAndFocusesTheFirstTaker) {
   EXPECT_FALSE(WM_IsWindow(h));
 
   initDialogs.clear();
-  h = GUI_CreateDialogBox(aRadioDialog, 1, _cbSample, 0, 0, 0);
+  h = GUI_CreateDialogBox(aRadioSampleDialog, 1, _cbSample, 0, 0, 0);
   EXPECT_EQ(initDialogs, std::vector<int>{h});
   EXPECT_EQ(WM__hWinFocus, WM_GetClientWindow(h));
   WM_DeleteWindow(h);
-  EXPECT_EQ(GUI_CreateDialogBox(aRadioDialog, 0, _cbSample, 0, 0, 0), 0);
+  EXPECT_EQ(GUI_CreateDialogBox(aRadioSampleDialog, 0, _cbSample, 0, 0, 0), 0);
   EXPECT_EQ(GUI_CreateDialogBox(nullptr, 3, _cbSample, 0, 0, 0), 0);
 }
 
