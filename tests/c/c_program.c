@@ -13,6 +13,7 @@
 #include "44blib.h"
 #include "def.h"
 #include "option.h"
+#include "SIM.h"
 
 #include <stdio.h>
 
@@ -92,7 +93,28 @@ static int _Widgets(void) {
   return Errors;
 }
 
-int main(void) {
+/* The simulator's C interface: keys in, LEDs and beeper out, the screen to a file */
+static int _Simulator(void) {
+  int Errors = 0;
+  Port_Init();
+  SIM_SetKey(3, 1);
+  Errors += GetKey() != 3;
+  SIM_SetKey(3, 0);
+  SIM_SetKey(5, 1);   /* no such key */
+  Errors += GetKey() != 0xFF;
+  /* LEDs and beeper are wired active low: a set pin is dark and silent */
+  Led_Display(5);
+  Beep(0);
+  Errors += SIM_GetLEDs() != 2 || SIM_IsBeeping() != 1;
+  Beep(1);
+  Errors += SIM_IsBeeping() != 0;
+  Errors += SIM_SaveScreenPNG(NULL) != 1 || SIM_SaveScreenPNG("/nonexistent/folder/screen.png") != 1;
+  return Errors;
+}
+
+/* With a file name, the program also saves the screen it drew (the installed-package test
+   compares it with its reference picture). */
+int main(int argc, char **argv) {
   int Errors = 0;
   if (GUI_Init() != 0) {
     puts("GUI_Init failed");
@@ -143,7 +165,11 @@ int main(void) {
   Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
   Errors += _WindowTree();
   Errors += _InputAndTimers();
-  Errors += _Widgets();
+  if (argc > 1) {
+    Errors += SIM_SaveScreenPNG(argv[1]) != 0;
+  }
+  Errors += _Simulator();
+  Errors += _Widgets();   /* after the saved screen, which has a reference picture */
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }
