@@ -15,7 +15,8 @@ void SIM_SetKey(int Key, int Down);
 void SIM_SetPen(int x, int y);
 void SIM_PenUp(void);
 
-/* LEDs 1..3 as bits 0..2 (1 = lit); the beeper: 1 while it sounds, else 0 */
+/* LEDs 1..3 as bits 0..2 (1 = lit); the beeper: 1 while it sounds, else 0. Both are wired
+   active low, as on the board: Led_Display and Beep set a pin to turn its part off. */
 int SIM_GetLEDs(void);
 int SIM_IsBeeping(void);
 

@@ -7,6 +7,7 @@
 #include "GUITouch.h"
 #include "GUITouchConf.h"
 #include "LCD.h"
+#include "MEMDEV.h"
 #include "WM.h"
 #include "DIALOG.h"
 #include "44b.h"
@@ -112,6 +113,25 @@ static int _Simulator(void) {
   return Errors;
 }
 
+/* A memory device from C: drawn off-screen, then copied; only the drawn line reaches the display */
+static int _MemoryDevice(void) {
+  int Errors = 0;
+  int UsedMem = GUI_GetUsedMem();
+  GUI_MEMDEV_Handle hMem = GUI_MEMDEV_Create(200, 200, 20, 10);
+  Errors += hMem == 0;
+  GUI_MEMDEV_Select(hMem);
+  GUI_SetColorIndex(12);
+  GUI_DrawHLine(205, 200, 219);
+  Errors += LCD_GetPixelIndex(200, 205) != 12;   /* read back from the device */
+  GUI_MEMDEV_Select(0);
+  Errors += LCD_GetPixelIndex(200, 205) != 0;
+  GUI_MEMDEV_CopyToLCD(hMem);
+  GUI_MEMDEV_Delete(hMem);
+  Errors += LCD_GetPixelIndex(200, 205) != 12 || LCD_GetPixelIndex(200, 204) != 0;
+  Errors += GUI_GetUsedMem() != UsedMem;
+  return Errors;
+}
+
 /* With a file name, the program also saves the screen it drew (the installed-package test
    compares it with its reference picture). */
 int main(int argc, char **argv) {
@@ -169,6 +189,7 @@ int main(int argc, char **argv) {
     Errors += SIM_SaveScreenPNG(argv[1]) != 0;
   }
   Errors += _Simulator();
+  Errors += _MemoryDevice();
   Errors += _Widgets();   /* after the saved screen, which has a reference picture */
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
