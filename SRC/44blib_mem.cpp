@@ -1,6 +1,7 @@
-// The board's delay and bump allocator.
+// The board's delay, its bump allocator and the library's view of the board's flash.
 #include "44b.h"
 #include "44blib.h"
+#include "GUI_X.h"
 
 #ifndef ORVANE_SIM
 extern "C" char __bss_end__[];   // end of the zero-initialised data, from the linker script
@@ -20,10 +21,11 @@ U32 _AreaStart() {
 
 U32 mallocPt;   // bus address of the next free byte; 0 until the first request
 
-U8 *_HostPtr(U32 BusAddr) {
+U8 *_HostPtr(U32 BusAddr, U32 NumBytes) {
 #ifdef ORVANE_SIM
-  return (U8 *)sim_host_ptr(BusAddr, 1);
+  return (U8 *)sim_host_ptr(BusAddr, NumBytes);
 #else
+  (void)NumBytes;
   return (U8 *)(uintptr_t)BusAddr;
 #endif
 }
@@ -67,7 +69,7 @@ void *Board_malloc(unsigned nbyte) {
   if (nbyte > Avail || ((nbyte + 3) & ~3u) > Avail) {
     return 0;
   }
-  U8 *p = _HostPtr(mallocPt);
+  U8 *p = _HostPtr(mallocPt, 1);
   mallocPt += (nbyte + 3) & ~3u;
   return p;
 }
@@ -77,6 +79,9 @@ void *Board_malloc(unsigned nbyte) {
 // area; it gets no memory (nothing the system calls from it needs any).
 void *_sbrk(int) { return (void *)-1; }
 #endif
+
+// The library's port hook for the glyph table in flash (GUI_X.h)
+const void *GUI_X_GetFlashData(unsigned Addr, unsigned NumBytes) { return _HostPtr(Addr, NumBytes); }
 
 void Board_free(void *pt) {
   if (!pt || !mallocPt) {

@@ -4,6 +4,7 @@ find_program(ORVANE_ARM_SIZE arm-none-eabi-size REQUIRED)
 
 add_library(orvane_board STATIC ${ORVANE_BOARD_SOURCES})
 target_include_directories(orvane_board PUBLIC ${ORVANE_BOARD_INCLUDE_DIRS})
+target_include_directories(orvane_board PRIVATE ${ORVANE_ROOT}/gui/CORE)   # the port hooks, GUI_X.h
 target_compile_options(orvane_board PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS} -fcallgraph-info=su)
 
 # Prints the archive's total size after every build: the header line and the totals line.
@@ -50,4 +51,4 @@ add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
 target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img ${ORVANE_GUI_INCLUDE_DIRS} ${ORVANE_BOARD_INCLUDE_DIRS})
 orvane_print_archive_size(orvane_pictures)
 
-add_subdirectory(${ORVANE_ROOT}/demo ${CMAKE_BINARY_DIR}/demo)
+add_subdirectory(${ORVANE_ROOT}/demo ${PROJECT_BINARY_DIR}/demo)

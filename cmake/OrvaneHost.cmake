@@ -7,8 +7,12 @@ set_target_properties(orvane_sim PROPERTIES EXPORT_NAME sim)
 target_include_directories(orvane_sim PUBLIC
   $<BUILD_INTERFACE:${ORVANE_ROOT}/INC> $<BUILD_INTERFACE:${ORVANE_ROOT}/sim>
   $<INSTALL_INTERFACE:include/orvane>)
+target_include_directories(orvane_sim PRIVATE ${ORVANE_ROOT}/gui/CORE)   # the port hooks, GUI_X.h
 target_compile_definitions(orvane_sim PUBLIC ORVANE_SIM=1)
 target_link_libraries(orvane_sim PUBLIC PNG::PNG)
+# The simulator is C++ and uses its standard library; a program linked by the C compiler gets
+# the C++ runtime and the maths library here, as the C++ compiler would add them.
+target_link_libraries(orvane_sim INTERFACE $<$<NOT:$<LINK_LANGUAGE:CXX>>:stdc++> m)
 orvane_add_flash_content(orvane_sim)
 
 add_library(orvane_gui STATIC ${ORVANE_GUI_SOURCES})
@@ -29,34 +33,23 @@ add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})
 target_include_directories(orvane_pictures PUBLIC ${ORVANE_ROOT}/img)
 target_link_libraries(orvane_pictures PUBLIC orvane_gui)
 
-# Installation with a package configuration for find_package(Orvane)
-include(GNUInstallDirs)
-include(CMakePackageConfigHelpers)
-install(TARGETS orvane_gui orvane_sim EXPORT OrvaneTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES ${ORVANE_PUBLIC_HEADERS} ${ORVANE_INTERNAL_HEADERS} ${ORVANE_ROOT}/sim/SimBus.h
-        DESTINATION include/orvane)
-install(EXPORT OrvaneTargets NAMESPACE Orvane:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
-configure_package_config_file(${ORVANE_ROOT}/cmake/OrvaneConfig.cmake.in
-  ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfig.cmake INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
-write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion.cmake
-  COMPATIBILITY SameMinorVersion)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/OrvaneConfigVersion.cmake
-        DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
-
 # The board self-test program's Main, for a front end to run on the simulated board. An object
 # library, so that Main is linked even though only the reset path in orvane_sim calls it.
 add_library(orvane_selftest OBJECT ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
 target_link_libraries(orvane_selftest PUBLIC orvane_gui)
 
 # Simulator front ends: the window and the headless runner
-add_subdirectory(${ORVANE_ROOT}/sim/frontend ${CMAKE_BINARY_DIR}/sim/frontend)
+add_subdirectory(${ORVANE_ROOT}/sim/frontend ${PROJECT_BINARY_DIR}/sim/frontend)
 
-add_subdirectory(${ORVANE_ROOT}/demo ${CMAKE_BINARY_DIR}/demo)
-add_subdirectory(${ORVANE_ROOT}/tools ${CMAKE_BINARY_DIR}/tools)
+add_subdirectory(${ORVANE_ROOT}/demo ${PROJECT_BINARY_DIR}/demo)
+add_subdirectory(${ORVANE_ROOT}/tools ${PROJECT_BINARY_DIR}/tools)
+
+include(${CMAKE_CURRENT_LIST_DIR}/OrvaneInstall.cmake)
+
 if(ORVANE_BUILD_TESTS)
   enable_testing()
-  add_subdirectory(${ORVANE_ROOT}/tests ${CMAKE_BINARY_DIR}/tests)
+  add_subdirectory(${ORVANE_ROOT}/tests ${PROJECT_BINARY_DIR}/tests)
 endif()
 if(ORVANE_BUILD_BENCH)
-  add_subdirectory(${ORVANE_ROOT}/bench ${CMAKE_BINARY_DIR}/bench)
+  add_subdirectory(${ORVANE_ROOT}/bench ${PROJECT_BINARY_DIR}/bench)
 endif()

@@ -11,8 +11,11 @@ namespace sim {
 namespace {
 
 constexpr int kFirstKeyPin = 4;   // keys 1..4 on G4..G7, low = pressed
-constexpr int kLedPins = 1;       // LEDs 1..3 on C1..C3, high = lit
-constexpr int kBeeperPin = 5;     // port E
+// The LEDs hang from the supply through their resistors and the port pins sink their current;
+// the beeper's driver transistor conducts while its pin is low. Port_Init drives all of them
+// high, so the board starts dark and silent.
+constexpr int kLedPins = 1;       // LEDs 1..3 on C1..C3, low = lit
+constexpr int kBeeperPin = 5;     // port E, low = sounding
 
 void toStdout(char c, void *) {
   std::putchar(c);
@@ -99,17 +102,19 @@ void setKey(int key, bool down) {
   }
 }
 
+uint64_t keyPortReads() { return board().ports.dataAccesses(Ports::G); }
+
 void setPen(int x, int y) { board().touch.setPen(x, y); }
 void penUp() { board().touch.penUp(); }
 
 // What the pins show includes the program's last write.
 int leds() {
   Chip::get().commit();
-  return (int)(board().ports.levels(Ports::C) >> kLedPins) & 7;
+  return (int)~(board().ports.levels(Ports::C) >> kLedPins) & 7;
 }
 bool beeperOn() {
   Chip::get().commit();
-  return (board().ports.levels(Ports::E) >> kBeeperPin) & 1;
+  return !((board().ports.levels(Ports::E) >> kBeeperPin) & 1);
 }
 
 void setSerialSink(int port, SerialSink sink, void *ctx) {

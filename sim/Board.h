@@ -8,13 +8,17 @@ namespace sim {
 
 // Board keys 1..4 on port G: a held key pulls its pin low.
 void setKey(int key, bool down);
+// How often the program has read the key port (port G data), a count that only grows: a front
+// end holds a short tap until the program has looked.
+uint64_t keyPortReads();
 
 // The pen on the touch panel, in screen pixels; the touch controller turns it into readings.
 void setPen(int x, int y);
 void penUp();
 
-// What the board shows: LEDs 1..3 as bits 0..2 (1 = lit, port C bits 1..3 high) and the
-// beeper (port E bit 5 high = sounding).
+// What the board shows: LEDs 1..3 as bits 0..2 (1 = lit, port C bits 1..3 low) and the
+// beeper (port E bit 5 low = sounding). Both are wired active low: the state Port_Init writes
+// leaves them dark and silent.
 int leds();
 bool beeperOn();
 

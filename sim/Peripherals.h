@@ -70,6 +70,8 @@ class Ports : public Peripheral {
   void release(Port p, int pin);
   uint32_t levels(Port p) const;   // every pin as it is now
   void listen(Port p, PinListener *l) { listener_[p] = l; }
+  // How often the program has looked at a port's data register (reads and read-modify-writes).
+  uint64_t dataAccesses(Port p) const { return dataAccesses_[p]; }
 
  private:
   enum class Mode { Input, Output, Function };
@@ -81,6 +83,7 @@ class Ports : public Peripheral {
   uint32_t drivenMask_[kPorts] = {};
   uint32_t drivenLevel_[kPorts] = {};
   PinListener *listener_[kPorts] = {};
+  uint64_t dataAccesses_[kPorts] = {};
 };
 
 // One UART: 8-bit characters timed by the baud-rate divisor, a transmit holding register in

@@ -75,7 +75,10 @@ bool Ports::isLatch(uint32_t a) const {
 
 uint32_t Ports::onRead(uint32_t a, uint32_t stored) {
   for (int p = 0; p < kPorts; p++) {
-    if (a == kLayout[p].pdat) return levels((Port)p);
+    if (a == kLayout[p].pdat) {
+      dataAccesses_[p]++;
+      return levels((Port)p);
+    }
   }
   return stored;
 }

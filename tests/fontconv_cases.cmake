@@ -15,7 +15,7 @@ set(cases
   "1|is an outline font: give --size|${prop} --record X:ranges=32-126"
   "1|the font has no glyph for code 0x3041|${prop} --size 12 --record X:ranges=0x3041-0x3042"
   "1|unknown option '--colour'|${prop} --colour"
-  "1|usage: orvane_fontconv|"
+  "1|usage: orvane-fontconv|"
   "0|Converts a font that FreeType reads|--help")
 set(failed 0)
 foreach(case IN LISTS cases)
@@ -93,6 +93,27 @@ else()
       set(failed 1)
     endif()
   endforeach()
+endif()
+
+# A font named relative to the working directory is recorded relative to the output's folder;
+# the output ends with its summary, which the converter also prints.
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/fontconv_rel/src)
+file(COPY ${bdf} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/fontconv_rel/fonts)
+execute_process(COMMAND ${CONV} --type mono --font fonts/fontconv_tiny.bdf --cell 4 --direct 65-66
+                        --record GUI_FontTiny --out src/tiny.c
+                WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/fontconv_rel
+                RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e)
+file(READ ${CMAKE_CURRENT_BINARY_DIR}/fontconv_rel/src/tiny.c text)
+foreach(want "// Font file: ../fonts/fontconv_tiny.bdf\n" "#include \"tiny.h\"\n"
+             "\n// 2 glyphs, 8 bytes of glyph bitmaps\n$")
+  if(NOT rc EQUAL 0 OR NOT text MATCHES "${want}")
+    message("FAIL: the output of a relative font path lacks '${want}' (exit ${rc}: ${o}${e}):\n${text}")
+    set(failed 1)
+  endif()
+endforeach()
+if(NOT o MATCHES "src/tiny.c: 2 glyphs, 8 bytes of glyph bitmaps, header src/tiny.h")
+  message("FAIL: the converter's summary reads: ${o}")
+  set(failed 1)
 endif()
 
 if(failed)

@@ -142,6 +142,61 @@ std::vector<U8> With(std::vector<U8> f, size_t At, U32 Value, int Bytes = 4) {
   return f;
 }
 
+// A 16-bpp file with three bit-field masks after its 40-byte header: two pixels, white and red
+// in 5-6-5.
+std::vector<U8> Masked(const std::vector<U32> &Masks) {
+  std::vector<U8> f = MakeBmp(2, 1, 16, 3, {}, {0xFF, 0xFF, 0x00, 0xF8});
+  std::vector<U8> m(12);
+  for (size_t i = 0; i < 3; i++) Put32(m, 4 * i, Masks[i]);
+  f.insert(f.begin() + 54, m.begin(), m.end());
+  Put32(f, 2, (U32)f.size());
+  Put32(f, 10, 54 + 12);
+  Put32(f, 34, 0);
+  return f;
+}
+
+TEST_F(BmpTest, BitFieldMasksAfterTheHeader) {
+  const std::vector<U8> f = Masked({0xF800, 0x07E0, 0x001F});
+  FillScreen(0);
+  EXPECT_EQ(GUI_BMP_DrawEx(f.data(), (U32)f.size(), 20, 30), 0);
+  EXPECT_EQ(region(20, 30, 2, 1), "#5");   // red: (15 + 0 + 0 + 1) / 3
+  ExpectFrameUntouched(20, 30, 2, 1, "5-6-5");
+}
+
+// Writers code each RLE row up to its padded width; whatever lies outside the picture is dropped,
+// never drawn around it.
+TEST_F(BmpTest, RleDataOutsideThePictureIsClipped) {
+  const std::vector<LCD_COLOR> G16 = Greys(16);
+  auto Rle8 = [&](std::vector<U8> Commands) { return MakeBmp(4, 2, 8, 1, G16, Commands); };
+  const DrawCase Cases[] = {
+      {"run past the row", Rle8({5, 1, 0, 1}), 4, 2, "....\n1111"},
+      {"rows coded to the padded width", Rle8({4, 1, 2, 9, 0, 0, 3, 2, 3, 9, 0, 0, 0, 1}), 4, 2, "2229\n1111"},
+      {"run after the last row", Rle8({4, 1, 0, 0, 4, 1, 0, 0, 1, 3, 0, 1}), 4, 2, "1111\n1111"},
+      {"line ends past the last row", Rle8({4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}), 4, 2, "....\n1111"},
+      {"delta past the row", Rle8({0, 2, 5, 0, 2, 3, 0, 0, 4, 2, 0, 1}), 4, 2, "2222\n...."},
+      {"delta past the rows", Rle8({4, 1, 0, 2, 0, 3, 4, 5, 0, 1}), 4, 2, "....\n1111"},
+      {"literal past the row", Rle8({0, 5, 1, 2, 3, 4, 5, 0, 0, 1}), 4, 2, "....\n1234"},
+      {"RLE4 run past the row", MakeBmp(4, 2, 4, 2, G16, {6, 0x12, 0, 1}), 4, 2, "....\n1212"},
+      {"RLE4 literal past the row", MakeBmp(4, 2, 4, 2, G16, {0, 5, 0x12, 0x34, 0x50, 0, 0, 1}), 4, 2,
+       "....\n1234"},
+  };
+  for (const DrawCase &c : Cases) {
+    FillScreen(0);
+    EXPECT_EQ(GUI_BMP_DrawEx(c.File.data(), (U32)c.File.size(), 20, 30), 0) << c.Name;
+    EXPECT_EQ(region(20, 30, c.w, c.h), c.Expect) << c.Name;
+    ExpectFrameUntouched(20, 30, c.w, c.h, c.Name);
+  }
+  // A long stream of runs and deltas past the picture stays clipped and ends.
+  std::vector<U8> Long;
+  for (int i = 0; i < 5000; i++) Long.insert(Long.end(), {255, 7, 0, 2, 255, 255});
+  Long.insert(Long.end(), {0, 1});
+  const std::vector<U8> f = Rle8(Long);
+  FillScreen(0);
+  EXPECT_EQ(GUI_BMP_DrawEx(f.data(), (U32)f.size(), 20, 30), 0);
+  EXPECT_EQ(region(20, 30, 4, 2), "....\n7777");
+  ExpectFrameUntouched(20, 30, 4, 2, "long stream");
+}
+
 TEST_F(BmpTest, BadFilesDrawNothingAndSayWhy) {
   const std::vector<LCD_COLOR> G16 = Greys(16);
   const std::vector<U8> Good = MakeBmp(4, 2, 8, 0, G16, {1, 2, 3, 4, 5, 6, 7, 8});
@@ -152,7 +207,7 @@ TEST_F(BmpTest, BadFilesDrawNothingAndSayWhy) {
   const BadCase Cases[] = {
       {"no data", {}, GUI_BMP_ERR_TRUNCATED},
       {"signature", NotBmp, GUI_BMP_ERR_FORMAT},
-      {"OS/2 header", With(Good, 14, 12), GUI_BMP_ERR_UNSUPPORTED},
+      {"OS/2 header over a Windows one: height 0", With(Good, 14, 12), GUI_BMP_ERR_FORMAT},
       {"header size 39", With(Good, 14, 39), GUI_BMP_ERR_FORMAT},
       {"header past the end", With(Good, 14, 0xFFFFFFF0), GUI_BMP_ERR_TRUNCATED},
       {"width 0", With(Good, 18, 0), GUI_BMP_ERR_FORMAT},
@@ -161,9 +216,14 @@ TEST_F(BmpTest, BadFilesDrawNothingAndSayWhy) {
       {"height -2^31", With(Good, 22, 0x80000000u), GUI_BMP_ERR_FORMAT},
       {"width 2^31 - 1", With(Good, 18, 0x7FFFFFFF), GUI_BMP_ERR_FORMAT},
       {"planes 2", With(Good, 26, 2, 2), GUI_BMP_ERR_FORMAT},
-      {"16 bpp", With(Good, 28, 16, 2), GUI_BMP_ERR_UNSUPPORTED},
+      {"16 bpp rows past the end", With(Good, 28, 16, 2), GUI_BMP_ERR_TRUNCATED},
+      {"12 bpp", With(Good, 28, 12, 2), GUI_BMP_ERR_UNSUPPORTED},
       {"0 bpp", With(Good, 28, 0, 2), GUI_BMP_ERR_UNSUPPORTED},
-      {"bit fields", With(Good, 30, 3), GUI_BMP_ERR_UNSUPPORTED},
+      {"bit fields at 8 bpp", With(Good, 30, 3), GUI_BMP_ERR_FORMAT},
+      {"bit-field mask with a gap", Masked({0xF00F, 0x07E0, 0x001F}), GUI_BMP_ERR_FORMAT},
+      {"bit-field mask 0", Masked({0xF800, 0, 0x001F}), GUI_BMP_ERR_FORMAT},
+      {"bit-field mask past 16 bits", Masked({0x1F800, 0x07E0, 0x001F}), GUI_BMP_ERR_FORMAT},
+      {"compression 6", With(Good, 30, 6), GUI_BMP_ERR_UNSUPPORTED},
       {"RLE4 at 8 bpp", With(Good, 30, 2), GUI_BMP_ERR_FORMAT},
       {"RLE8 top-down", With(Rle, 22, (U32)-2), GUI_BMP_ERR_FORMAT},
       {"257 colours", With(Good, 46, 257), GUI_BMP_ERR_FORMAT},
@@ -174,13 +234,7 @@ TEST_F(BmpTest, BadFilesDrawNothingAndSayWhy) {
       {"huge row count", With(Good, 22, 0x7FFF), GUI_BMP_ERR_TRUNCATED},
       {"RLE image size past the end", With(Rle, 34, 9), GUI_BMP_ERR_TRUNCATED},
       {"RLE image size cuts the end", With(Rle, 34, 6), GUI_BMP_ERR_DATA},
-      {"RLE run past the row", RleWith({5, 1, 0, 1}), GUI_BMP_ERR_DATA},
-      {"RLE run after the last row", RleWith({4, 1, 0, 0, 4, 1, 0, 0, 1, 1, 0, 1}), GUI_BMP_ERR_DATA},
-      {"RLE line end past the last row", RleWith({0, 0, 0, 0, 0, 0, 0, 1}), GUI_BMP_ERR_DATA},
-      {"RLE delta past the row", RleWith({0, 2, 5, 0, 0, 1}), GUI_BMP_ERR_DATA},
-      {"RLE delta past the rows", RleWith({0, 2, 0, 3, 0, 1}), GUI_BMP_ERR_DATA},
       {"RLE delta cut off", RleWith({0, 2, 1}), GUI_BMP_ERR_DATA},
-      {"RLE literal past the row", RleWith({0, 5, 1, 2, 3, 4, 5, 0, 0, 1}), GUI_BMP_ERR_DATA},
       {"RLE literal cut off", RleWith({0, 3, 1, 2}), GUI_BMP_ERR_DATA},
       {"RLE without its end", RleWith({4, 1, 0, 0, 4, 2}), GUI_BMP_ERR_DATA},
   };

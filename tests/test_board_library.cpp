@@ -73,17 +73,24 @@ TEST_F(BoardTest, WaitKeyReturnsOnceAKeyGoesDown) {
   EXPECT_GE(sim::nowNs(), 500'000'000u);
 }
 
-TEST_F(BoardTest, LedsAndBeeperFollowTheirPortBits) {
+// The LEDs and the beeper are wired active low: Port_Init's all-high port data leaves the board
+// dark and silent, a 0 bit lights an LED, and the beeper sounds while E5 is low.
+TEST_F(BoardTest, LedsAndBeeperAreActiveLow) {
   Port_Init();
-  const int Patterns[] = {0, 5, 2, 7};
-  for (int p : Patterns) {
-    Led_Display(p);
-    EXPECT_EQ(sim::leds(), p);
+  EXPECT_EQ(sim::leds(), 0) << "dark after Port_Init";
+  EXPECT_FALSE(sim::beeperOn()) << "silent after Port_Init";
+  struct Case {
+    int Status, Lit;
+  };
+  const Case Cases[] = {{7, 0}, {0, 7}, {5, 2}, {2, 5}, {6, 1}};
+  for (const Case &c : Cases) {
+    Led_Display(c.Status);
+    EXPECT_EQ(sim::leds(), c.Lit) << "Led_Display(" << c.Status << ")";
     EXPECT_EQ(rPDATC & 0x1F1, 0x1F1u) << "the LED write keeps C0 and C4..C8";
   }
-  Beep(1);
-  EXPECT_TRUE(sim::beeperOn());
   Beep(0);
+  EXPECT_TRUE(sim::beeperOn());
+  Beep(1);
   EXPECT_FALSE(sim::beeperOn());
 }
 

@@ -257,3 +257,29 @@ TEST_F(ButtonTest, AParentMayDeleteTheButtonWhenToldOfTheRelease) {
   EXPECT_FALSE(WM_IsWindow(h));
   EXPECT_EQ(GUI_GetKey(), GUI_ID_OK);
 }
+
+// A callback the application puts in front of the button's own, passing every message on: the
+// button still paints and answers the pen. Its type's operations no longer take it for a button.
+namespace {
+WM_CALLBACK *_cbButtonOwn;
+int _seenByFront;
+void _cbFront(WM_MESSAGE *pMsg) {
+  _seenByFront++;
+  _cbButtonOwn(pMsg);
+}
+}  // namespace
+
+TEST_F(ButtonTest, AButtonWithACallbackInFrontStillPaintsAndAnswersThePen) {
+  BUTTON_Handle h = make(7);
+  _cbButtonOwn = WM_SetCallback(h, _cbFront);
+  _seenByFront = 0;
+  WM_InvalidateWindow(h);
+  EXPECT_EQ(look().substr(13, 12), ".#########5.");
+  press(25, 25);
+  lift(25, 25);
+  EXPECT_GT(_seenByFront, 2);
+  EXPECT_EQ(notices, (std::vector<Notice>{gotFocus(h), clicked(h), released(h)}));
+  EXPECT_EQ(GUI_GetKey(), 7);
+  BUTTON_SetBkColor(h, 0, GUI_WHITE);   // not taken for a button: ignored
+  EXPECT_EQ(look().substr(13 * 2, 12), ".#.A.A.A..5.");
+}

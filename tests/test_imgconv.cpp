@@ -1,6 +1,7 @@
 // The picture converter: bit packing, run-length streams and colour reduction.
 #include "Emit.h"
 #include "Encode.h"
+#include "Panel.h"
 #include "Quantize.h"
 
 #include <gtest/gtest.h>
@@ -285,3 +286,41 @@ TEST(ImgconvEmit, SourceHoldsPaletteDataAndRecord) {
 }
 
 }  // namespace
+
+// The preview shows each pixel in the panel's grey (index x 17 in every channel), transparent
+// pixels as holes; pure red, green and blue all become grey 5, (15 + 0 + 0 + 1) / 3.
+TEST(ImgconvPanel, PreviewShowsThePanelsGreys) {
+  Indexed q;
+  q.width = 5;
+  q.height = 1;
+  q.palette = {packColor(0, 0, 0), packColor(255, 0, 0), packColor(128, 128, 128), packColor(255, 255, 255),
+               packColor(0, 0, 255)};
+  q.pixels = {0, 1, 2, 3, 4};
+  q.hasTrans = true;
+  const Image shown = panelPreview(q);
+  ASSERT_EQ(shown.width, 5);
+  const int want[5][4] = {{0, 0, 0, 0}, {85, 85, 85, 255}, {136, 136, 136, 255}, {255, 255, 255, 255}, {85, 85, 85, 255}};
+  for (int x = 0; x < 5; x++) {
+    for (int ch = 0; ch < 4; ch++) EXPECT_EQ(shown.at(x, 0)[ch], want[x][ch]) << "pixel " << x << " channel " << ch;
+  }
+}
+
+TEST(ImgconvPanel, ColoursSharingAGreyAreFound) {
+  Indexed q;
+  q.width = 6;
+  q.height = 1;
+  const uint32_t red = packColor(255, 0, 0), green = packColor(0, 255, 0), blue = packColor(0, 0, 255);
+  const uint32_t nearWhite = packColor(250, 250, 250), white = packColor(255, 255, 255), unused = packColor(0, 0, 250);
+  q.palette = {red, green, blue, nearWhite, white, unused, packColor(30, 30, 30)};
+  q.pixels = {0, 1, 2, 3, 4, 6};   // the unused blue would make a fourth colour of grey 5
+  const std::vector<GreyGroup> groups = sharedGreys(q);
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0].grey, 5);
+  EXPECT_EQ(groups[0].colors.size(), 3u) << "red, green and blue, the largest group first";
+  EXPECT_EQ(groups[1].grey, 15);
+  EXPECT_EQ(groups[1].colors, (std::vector<uint32_t>{nearWhite, white}));
+  // One colour per grey: nothing to say.
+  q.palette = {packColor(0, 0, 0), packColor(255, 255, 255)};
+  q.pixels = {0, 1, 0, 1, 0, 1};
+  EXPECT_TRUE(sharedGreys(q).empty());
+}

@@ -177,13 +177,14 @@ TEST_F(MemdevTest, CreationSizesRowsAndFailures) {
   EXPECT_EQ(GUI_MEMDEV_CreateEx(0, 0, -3, 10, GUI_MEMDEV_NOTRANS), 0);
   EXPECT_EQ(GUI_MEMDEV_Create(0, 0, 10, 0), 0);   // as many lines as fit, at most 0
 
-  // As many lines as fit in a largest gap of 2828 bytes: three quarters of it with a usage
-  // bitmap, (2121 - R) / 100 lines; all of it without, (2828 - R) / 100; at most 50.
-  const GUI_HMEM hFill = leaveGap(2828);
-  ASSERT_EQ(GUI_ALLOC_GetMaxSize(), 2828);
+  // As many lines as fit in a largest gap of 2832 bytes (whole allocation units on the board
+  // and on the PC): three quarters of it with a usage bitmap, (2124 - R) / 100 lines; all of it
+  // without, (2832 - R) / 100; at most 50.
+  const GUI_HMEM hFill = leaveGap(2832);
+  ASSERT_EQ(GUI_ALLOC_GetMaxSize(), 2832);
   const int R = (int)sizeof(GUI_MEMDEV);
   struct Case { int ysize, Flags, Lines; };
-  for (const Case &c : {Case{-50, 0, (2121 - R) / 100}, Case{-50, GUI_MEMDEV_NOTRANS, (2828 - R) / 100},
+  for (const Case &c : {Case{-50, 0, (2124 - R) / 100}, Case{-50, GUI_MEMDEV_NOTRANS, (2832 - R) / 100},
                         Case{-5, 0, 5}, Case{-5, GUI_MEMDEV_NOTRANS, 5}}) {
     SCOPED_TRACE(c.ysize);
     h = GUI_MEMDEV_CreateEx(0, 0, 100, c.ysize, c.Flags);

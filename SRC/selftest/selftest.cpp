@@ -43,9 +43,9 @@ extern "C" void Main(void) {
     const int Key = GetKey();   // costs Delay(1000)
     if (Key != 0xFF) {
       Uart_Printf("key %d\n", Key);
-      Beep(1);
+      Beep(0);   // the beeper sounds while its pin is low
       Delay(500);
-      Beep(0);
+      Beep(1);
       while (GetKey() == Key) {
       }
     }

@@ -337,8 +337,8 @@ extern const tGUI_ENC_APIList GUI_ENC_APIList_SJIS;
   GUIPROP_AA4_DispChar, GUIPROP_AA4_GetCharDistX, GUIPROP_AA4_GetFontInfo, GUIPROP_AA4_IsInFont, \
   &GUI_ENC_APIList_SJIS
 
-/* The board flash holds the 16x16 GB2312 glyph table at this bus address */
-#define GUI_HZK16_ADDR  0x00100000u
+/* The 16x16 GB2312 glyph table of GUI_Font_HZK16, at GUI_HZK16_ADDR in the board's flash
+   (GUIConf.h) */
 #define GUI_HZK16_BYTES (94u * 94u * 32u)
 
 const GUI_FONT *GUI_GetFont(void);
@@ -424,8 +424,9 @@ tfDrawSpecialBitmap LCD_DrawBitmap_RLE8;
 typedef void GUI_CALLBACK_VOID_U8_P(U8 Data, void *p);
 void GUI_StreamBMP(const GUI_RECT *pRect, GUI_CALLBACK_VOID_U8_P *pfStream, void *p);
 
-/* Windows BMP files held in memory: 1, 4, 8 and 24 bits per pixel, uncompressed or RLE4/RLE8,
-   rows bottom-up or top-down. The Ex forms check every field and offset against NumBytes, the
+/* Windows BMP files held in memory: 1, 4, 8, 16, 24 and 32 bits per pixel, uncompressed, with
+   bit-field masks or RLE4/RLE8, rows bottom-up or top-down, Windows or OS/2 headers. Alpha is
+   not read: pixels draw opaque. The Ex forms check every field and offset against NumBytes, the
    length of the data; the short forms take the length from the file's own size field and so
    are for files known to be whole (compiled into the program). A bad file draws nothing. */
 #define GUI_BMP_ERR_TRUNCATED   1   /* a header, the palette or the pixel data lie past the end */

@@ -1,26 +1,20 @@
 // The monospaced font type: glyphs found by arithmetic, codes beyond the direct range through a
 // translation list whose entries may lay an accent glyph over a base glyph.
 #include "GUI_Protected.h"
+#include "GUI_X.h"
 
-#ifdef ORVANE_SIM
-#include "SimBus.h"
-#endif
+#include <stdint.h>
 
 namespace {
 
-// Glyph tables kept in board flash (the GB2312 table) are named by their bus address; on the
-// simulator that address is inside the simulated chip, so it is translated before reading.
+// The glyph table kept in board flash (GB2312) is named by its bus address, which the port
+// turns into something the library can read (on the simulated board, the chip's flash). Only
+// that table itself: a program may be loaded low (valgrind puts executables at 0x108000), so no
+// range of addresses can tell a bus address apart.
 const U8 *_GlyphData(const U8 *pBase, U32 Offset, U32 NumBytes) {
-#ifdef ORVANE_SIM
-  // Only the flash table itself: a host program may be loaded low (valgrind puts executables
-  // at 0x108000), so no range of host addresses can tell a bus address apart.
-  const uintptr_t a = (uintptr_t)pBase;
-  if (a == GUI_HZK16_ADDR) {
-    return (const U8 *)sim_host_ptr((uint32_t)(a + Offset), NumBytes);
+  if ((uintptr_t)pBase == GUI_HZK16_ADDR) {
+    return (const U8 *)GUI_X_GetFlashData(GUI_HZK16_ADDR + Offset, NumBytes);
   }
-#else
-  (void)NumBytes;
-#endif
   return pBase + Offset;
 }
 

@@ -20,6 +20,11 @@ void GUI_X_Lock(void);
 void GUI_X_Unlock(void);
 U32  GUI_X_GetTaskId(void);
 
+/* Data the board keeps in its flash outside the program (GUI_Font_HZK16's glyph table):
+   a pointer through which the library reads the NumBytes at bus address Addr, or null where
+   they cannot be read. The board's own code provides it (SRC/44blib_mem.cpp). */
+const void *GUI_X_GetFlashData(unsigned Addr, unsigned NumBytes);
+
 /* Finished diagnostic texts */
 void GUI_X_ErrorOut(const char *s);
 void GUI_X_Warn(const char *s);

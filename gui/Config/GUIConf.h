@@ -2,6 +2,8 @@
 #ifndef GUICONF_H
 #define GUICONF_H
 
+#include "option.h"   /* the board's memory map */
+
 #define GUI_OS                    0     /* single thread of control, no locking */
 #define GUI_SUPPORT_TOUCH         1
 #define GUI_SUPPORT_MOUSE         0
@@ -19,6 +21,10 @@
 #define GUI_DEFAULT_FONT          &GUI_Font6x8
 #define GUI_DEFAULT_COLOR         GUI_WHITE
 #define GUI_DEFAULT_BKCOLOR       GUI_BLACK
+
+/* GUI_Font_HZK16 reads its GB2312 glyph table from the board's flash (INC/option.h), through
+   the port's GUI_X_GetFlashData */
+#define GUI_HZK16_ADDR            ((unsigned)HZK16_FLASH_ADDR)
 
 #define GUI_DEBUG_LEVEL           1     /* parameter checks only; reporting compiled out */
 

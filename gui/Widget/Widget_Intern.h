@@ -20,6 +20,14 @@ Obj *WIDGET__H2P(WM_HWIN hObj, WM_CALLBACK *cb) {
   return (Obj *)(void *)WM_H2P(hObj);
 }
 
+/* The record of the window a widget type's own callback serves. The window manager calls the
+   callback only for windows of its type, also when the application put a callback of its own
+   in front that passes the messages on (so there the callback test of WIDGET__H2P would fail). */
+template <class Obj>
+Obj *WIDGET__Obj(WM_HWIN hObj) {
+  return (Obj *)(void *)WM_H2P(hObj);
+}
+
 /* Stores Value in a field of the widget hObj and invalidates the widget when the field changed;
    returns the previous value. Invalidation does not allocate, so Field stays where it is. */
 template <class T>

@@ -7,12 +7,14 @@
 #include "GUITouch.h"
 #include "GUITouchConf.h"
 #include "LCD.h"
+#include "MEMDEV.h"
 #include "WM.h"
 #include "DIALOG.h"
 #include "44b.h"
 #include "44blib.h"
 #include "def.h"
 #include "option.h"
+#include "SIM.h"
 
 #include <stdio.h>
 
@@ -92,7 +94,47 @@ static int _Widgets(void) {
   return Errors;
 }
 
-int main(void) {
+/* The simulator's C interface: keys in, LEDs and beeper out, the screen to a file */
+static int _Simulator(void) {
+  int Errors = 0;
+  Port_Init();
+  SIM_SetKey(3, 1);
+  Errors += GetKey() != 3;
+  SIM_SetKey(3, 0);
+  SIM_SetKey(5, 1);   /* no such key */
+  Errors += GetKey() != 0xFF;
+  /* LEDs and beeper are wired active low: a set pin is dark and silent */
+  Led_Display(5);
+  Beep(0);
+  Errors += SIM_GetLEDs() != 2 || SIM_IsBeeping() != 1;
+  Beep(1);
+  Errors += SIM_IsBeeping() != 0;
+  Errors += SIM_SaveScreenPNG(NULL) != 1 || SIM_SaveScreenPNG("/nonexistent/folder/screen.png") != 1;
+  return Errors;
+}
+
+/* A memory device from C: drawn off-screen, then copied; only the drawn line reaches the display */
+static int _MemoryDevice(void) {
+  int Errors = 0;
+  int UsedMem = GUI_GetUsedMem();
+  GUI_MEMDEV_Handle hMem = GUI_MEMDEV_Create(200, 200, 20, 10);
+  Errors += hMem == 0;
+  GUI_MEMDEV_Select(hMem);
+  GUI_SetColorIndex(12);
+  GUI_DrawHLine(205, 200, 219);
+  Errors += LCD_GetPixelIndex(200, 205) != 12;   /* read back from the device */
+  GUI_MEMDEV_Select(0);
+  Errors += LCD_GetPixelIndex(200, 205) != 0;
+  GUI_MEMDEV_CopyToLCD(hMem);
+  GUI_MEMDEV_Delete(hMem);
+  Errors += LCD_GetPixelIndex(200, 205) != 12 || LCD_GetPixelIndex(200, 204) != 0;
+  Errors += GUI_GetUsedMem() != UsedMem;
+  return Errors;
+}
+
+/* With a file name, the program also saves the screen it drew (the installed-package test
+   compares it with its reference picture). */
+int main(int argc, char **argv) {
   int Errors = 0;
   if (GUI_Init() != 0) {
     puts("GUI_Init failed");
@@ -143,7 +185,12 @@ int main(void) {
   Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
   Errors += _WindowTree();
   Errors += _InputAndTimers();
-  Errors += _Widgets();
+  if (argc > 1) {
+    Errors += SIM_SaveScreenPNG(argv[1]) != 0;
+  }
+  Errors += _Simulator();
+  Errors += _MemoryDevice();
+  Errors += _Widgets();   /* after the saved screen, which has a reference picture */
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }

@@ -1,16 +1,17 @@
-// orvane_fontconv: turns a font file (TTF, OTF, PCF, BDF: whatever FreeType reads) into the
+// orvane-fontconv: turns a font file (TTF, OTF, PCF, BDF: whatever FreeType reads) into the
 // library's font source: monospaced, proportional or anti-aliased proportional records, or the
 // raw 16x16 GB2312 glyph table that the board keeps in flash.
 #include "FontConv.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace fontconv {
 
 [[noreturn]] void fail(const std::string &msg) {
-  std::fprintf(stderr, "orvane_fontconv: %s\n", msg.c_str());
+  std::fprintf(stderr, "orvane-fontconv: %s\n", msg.c_str());
   std::exit(1);
 }
 
@@ -57,7 +58,8 @@ std::vector<long> parseCodeList(const std::string &s, const char *what) {
 
 namespace {
 
-const char kUsage[] = R"(usage: orvane_fontconv [options] --font FILE --out FILE
+const char kUsage[] = R"(usage: orvane-fontconv [options] --font FILE --out FILE
+       orvane-fontconv --help | --version
 
 Converts a font that FreeType reads (TTF, OTF, PCF, BDF) into Orvane font source.
 
@@ -124,11 +126,16 @@ int main(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
-      if (i + 1 >= argc) fail(a + " needs a value");
+      // A value that is itself an option means the value was left out (negative numbers have
+      // one dash).
+      if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) fail(a + " needs a value");
       return argv[++i];
     };
     if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--version") {
+      std::printf("orvane-fontconv %s\n", ORVANE_VERSION);
       return 0;
     } else if (a == "--font") {
       o.fontPath = next();

@@ -1,4 +1,4 @@
-// orvane_fontsheet: the contact sheet of the built-in fonts. Every font is drawn through the
+// orvane-fontsheet: the contact sheet of the built-in fonts. Every font is drawn through the
 // library onto the simulated 320 x 240 panel, with its name, metrics and all its characters, and
 // each screenful is written as a PNG: OUTDIR/<font>-<n>.png (default out/fonts).
 #include "Chip.h"
@@ -71,23 +71,50 @@ void label(const std::string &s, int x, int y) {
 bool writeSheet(const std::string &dir, const char *name, int page) {
   std::string path = dir + "/" + name + "-" + std::to_string(page) + ".png";
   if (!sim::writePng(path.c_str(), sim::scanPanel(sim::Chip::get()))) {
-    std::fprintf(stderr, "orvane_fontsheet: cannot write %s\n", path.c_str());
+    std::fprintf(stderr, "orvane-fontsheet: cannot write %s\n", path.c_str());
     return false;
   }
   return true;
 }
 
+const char kUsage[] =
+    "usage: orvane-fontsheet [OUTDIR]\n"
+    "\n"
+    "Draws every built-in font of Orvane (name, metrics, all characters) on the simulated\n"
+    "320 x 240 panel and writes each screenful as OUTDIR/<font>-<n>.png (default out/fonts).\n"
+    "\n"
+    "  --help       this text\n"
+    "  --version    the version of Orvane it belongs to\n";
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  std::string dir = argc > 1 ? argv[1] : "out/fonts";
+  std::string dir = "out/fonts";
+  int folders = 0;
+  for (int i = 1; i < argc; i++) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--version") {
+      std::printf("orvane-fontsheet %s\n", ORVANE_VERSION);
+      return 0;
+    } else if (a.size() > 1 && a[0] == '-') {
+      std::fprintf(stderr, "orvane-fontsheet: unknown option %s\n%s", a.c_str(), kUsage);
+      return 2;
+    } else if (++folders > 1) {
+      std::fprintf(stderr, "orvane-fontsheet: one output folder at most\n%s", kUsage);
+      return 2;
+    }
+    dir = a;
+  }
   std::string made;
   for (char c : dir + "/") {
     if (c == '/' && !made.empty()) mkdir(made.c_str(), 0755);
     made += c;
   }
   if (GUI_Init() != 0) {
-    std::fprintf(stderr, "orvane_fontsheet: the display did not start\n");
+    std::fprintf(stderr, "orvane-fontsheet: the display did not start\n");
     return 1;
   }
   int sheets = 0;
@@ -131,7 +158,7 @@ int main(int argc, char **argv) {
       sheets++;
     }
   }
-  std::printf("orvane_fontsheet: %d sheets of %zu fonts in %s\n", sheets, sizeof kFonts / sizeof kFonts[0],
+  std::printf("orvane-fontsheet: %d sheets of %zu fonts in %s\n", sheets, sizeof kFonts / sizeof kFonts[0],
               dir.c_str());
   return 0;
 }

@@ -1,6 +1,7 @@
 // imgconv: converts a PNG picture into C source for a GUI_BITMAP of the Orvane library.
 #include "Emit.h"
 #include "Encode.h"
+#include "Panel.h"
 #include "Png.h"
 #include "Quantize.h"
 
@@ -14,12 +15,12 @@
 namespace {
 
 const char kUsage[] =
-    "usage: imgconv [options] INPUT.png OUTPUT.c\n"
+    "usage: orvane-imgconv [options] INPUT.png OUTPUT.c\n"
     "\n"
     "Converts a PNG picture into C source holding a GUI_BITMAP and its palette.\n"
     "\n"
     "options:\n"
-    "  -b, --bpp N          bits per pixel: 1, 2, 4 or 8 (default 8)\n"
+    "  -b, --bpp N          bits per pixel: 1, 2, 4 or 8 (default 4: the panel shows 16 greys)\n"
     "  -c, --colors N       at most N palette colours (default and limit: 2^bpp)\n"
     "      --pad            write a palette of exactly 2^bpp entries, the unused ones black\n"
     "      --rle            compress: RLE4 at 4 bpp, RLE8 at 8 bpp\n"
@@ -28,15 +29,17 @@ const char kUsage[] =
     "      --background RRGGBB\n"
     "                       colour that partly transparent pixels are blended onto (default 000000)\n"
     "  -n, --name NAME      C name of the bitmap (default: bm followed by the input's file name)\n"
-    "      --preview FILE   also write the reduced picture as PNG, to look at\n"
+    "      --preview FILE   also write the picture as PNG as the 16-grey panel shows it\n"
     "  -q, --quiet          no summary line\n"
     "  -h, --help           this text\n"
+    "      --version        the version of Orvane it belongs to\n"
     "\n"
     "Pictures with no more colours than allowed keep them exactly; others are reduced by\n"
-    "median cut refined with k-means. The output compiles as C and as C++ and includes GUI.h.\n";
+    "median cut refined with k-means. The output compiles as C and as C++ and includes GUI.h.\n"
+    "A warning names colours that the panel shows as one grey.\n";
 
 struct Options {
-  int bpp = 8;
+  int bpp = 4;
   int colors = 0;   // 0: 2^bpp
   bool pad = false, rle = false, dither = false, transparent = false, quiet = false;
   uint32_t background = 0;
@@ -44,12 +47,12 @@ struct Options {
 };
 
 [[noreturn]] void fail(const std::string &message) {
-  std::fprintf(stderr, "imgconv: %s\n", message.c_str());
+  std::fprintf(stderr, "orvane-imgconv: %s\n", message.c_str());
   std::exit(1);
 }
 
 [[noreturn]] void usageError(const std::string &message) {
-  std::fprintf(stderr, "imgconv: %s\n(imgconv --help lists the options)\n", message.c_str());
+  std::fprintf(stderr, "orvane-imgconv: %s\n(orvane-imgconv --help lists the options)\n", message.c_str());
   std::exit(2);
 }
 
@@ -68,11 +71,15 @@ Options parse(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
-      if (i + 1 >= argc) usageError(a + " needs a value");
+      // A value that is itself an option means the value was left out.
+      if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) usageError(a + " needs a value");
       return argv[++i];
     };
     if (a == "-h" || a == "--help") {
       std::fputs(kUsage, stdout);
+      std::exit(0);
+    } else if (a == "--version") {
+      std::printf("orvane-imgconv %s\n", ORVANE_VERSION);
       std::exit(0);
     } else if (a == "-b" || a == "--bpp") {
       o.bpp = parseInt(a, value());
@@ -131,6 +138,29 @@ Options parse(int argc, char **argv) {
   return o;
 }
 
+std::string hexColor(uint32_t c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02X%02X%02X", imgconv::redOf(c), imgconv::greenOf(c), imgconv::blueOf(c));
+  return text;
+}
+
+// Colours that differ in the picture but look the same on the panel: say how many, and show
+// the largest such group.
+void warnSharedGreys(const imgconv::Indexed &indexed) {
+  const std::vector<imgconv::GreyGroup> groups = imgconv::sharedGreys(indexed);
+  if (groups.empty()) return;
+  size_t colors = 0;
+  for (const imgconv::GreyGroup &g : groups) colors += g.colors.size();
+  const imgconv::GreyGroup &top = groups.front();
+  std::string example;
+  for (size_t i = 0; i < top.colors.size() && i < 3; i++) example += (i ? ", " : "") + hexColor(top.colors[i]);
+  if (top.colors.size() > 3) example += ", ...";
+  std::fprintf(stderr,
+               "imgconv: warning: %zu distinct colours share %zu grey%s on the %d-grey panel "
+               "(%s all show as grey %d)\n",
+               colors, groups.size(), groups.size() == 1 ? "" : "s", imgconv::kPanelGreys, example.c_str(), top.grey);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -166,17 +196,8 @@ int main(int argc, char **argv) {
     b.data = imgconv::encodeRle4(indexed.pixels);
   }
 
-  if (!o.preview.empty()) {
-    imgconv::Image shown = image;
-    for (size_t i = 0; i < indexed.pixels.size(); i++) {
-      uint32_t c = indexed.palette[indexed.pixels[i]];
-      bool hole = indexed.hasTrans && indexed.pixels[i] == 0;
-      uint8_t px[4] = {uint8_t(imgconv::redOf(c)), uint8_t(imgconv::greenOf(c)), uint8_t(imgconv::blueOf(c)),
-                       uint8_t(hole ? 0 : 0xFF)};
-      std::memcpy(&shown.rgba[i * 4], px, 4);
-    }
-    if (!imgconv::writePng(o.preview, shown, error)) fail(error);
-  }
+  if (!o.preview.empty() && !imgconv::writePng(o.preview, imgconv::panelPreview(indexed), error)) fail(error);
+  warnSharedGreys(indexed);
 
   const std::string text = imgconv::emitSource(b);
   std::ofstream out(o.output, std::ios::binary);
