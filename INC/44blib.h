@@ -56,10 +56,17 @@ void Timer_Start(int divider);
 int  Timer_Stop(void);
 
 /* Interrupts: the dispatcher pISR_IRQ points to, and the 80 ms touch-sampling timer whose
-   handler Timer3_TouchExe the touch driver provides (a placeholder only acknowledges) */
+   handler Timer3_TouchExe the touch driver provides */
 void IsrIRQ(void);
 void Timer3_TouchExe_Init(void);
 void Timer3_TouchExe(void);
+
+/* The millisecond time base on timer 4, started by the reset path before Main: OS_TimeMS
+   counts from 0. Board_TimeBaseFollowClock keeps the millisecond after a clock change. */
+extern volatile I32 OS_TimeMS;
+void Board_TimeBase_Init(void);
+void Board_TimeBaseFollowClock(void);
+void Timer4_TimeBase(void);
 
 /* The system clock the PLL produces from the crystal, in Hz */
 int Board_CpuClock(void);

@@ -239,7 +239,10 @@ ResetHandler:
         bx      r0
         b       4b
 
-5:      ldr     r0, =Main
+5:      ldr     r0, =Board_TimeBase_Init    /* the millisecond time base on timer 4 */
+        mov     lr, pc
+        bx      r0
+        ldr     r0, =Main
         mov     lr, pc
         bx      r0
         b       .                       /* Main does not return */

@@ -33,6 +33,7 @@ void Board_Reset(void) {
   // The mode stacks are the host's; the program runs with IRQ and FIQ enabled.
   sim_cpu_enable_interrupts(1, 1);
   pISR_IRQ = (uintptr_t)IsrIRQ;
+  Board_TimeBase_Init();
 }
 
 }

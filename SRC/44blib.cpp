@@ -245,7 +245,10 @@ int Timer_Stop(void) {
   return 0xFFFF - (int)rWTCNT;
 }
 
-void ChangePllValue(int mdiv, int pdiv, int sdiv) { rPLLCON = (mdiv << 12) | (pdiv << 4) | sdiv; }
+void ChangePllValue(int mdiv, int pdiv, int sdiv) {
+  rPLLCON = (mdiv << 12) | (pdiv << 4) | sdiv;
+  Board_TimeBaseFollowClock();
+}
 
 void Cache_Flush(void) {
   const U32 Saved = rSYSCFG;

@@ -5,7 +5,7 @@ find_program(ORVANE_ARM_SIZE arm-none-eabi-size REQUIRED)
 add_library(orvane_board STATIC ${ORVANE_BOARD_SOURCES})
 target_include_directories(orvane_board PUBLIC ${ORVANE_BOARD_INCLUDE_DIRS})
 target_include_directories(orvane_board PRIVATE ${ORVANE_ROOT}/gui/CORE)   # the port hooks, GUI_X.h
-target_compile_options(orvane_board PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS})
+target_compile_options(orvane_board PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS} -fcallgraph-info=su)
 
 # Prints the archive's total size after every build: the header line and the totals line.
 function(orvane_print_archive_size name)
@@ -23,6 +23,21 @@ endfunction()
 
 orvane_arm_library(orvane_gui -mthumb)
 orvane_arm_library(orvane_gui_arm -marm)
+# The Thumb library, which the firmware links, and the board library report each function's
+# stack use and calls (a .ci file beside each object) for the interrupt stack check below.
+target_compile_options(orvane_gui PRIVATE -fcallgraph-info=su)
+# The touch-sampling timer's handler is the touch driver's: the board library needs the
+# library after it on the link line.
+target_link_libraries(orvane_board INTERFACE orvane_gui)
+
+# The deepest interrupt path must fit the IRQ stack of the start-up code with a quarter to spare:
+# the entry saves six registers (24 bytes), the dispatcher calls the handlers the board installs
+# (touch sampling and the time base), and everything below comes from the compiler's reports.
+add_custom_target(orvane_irq_stack ALL
+  COMMAND ${ORVANE_ROOT}/scripts/irq-stack --startup ${ORVANE_ROOT}/SRC/44binit.S --entry 24 --margin 25
+          --dispatcher IsrIRQ --handlers Timer3_TouchExe,Timer4_TimeBase
+          ${CMAKE_BINARY_DIR}/CMakeFiles/orvane_gui.dir ${CMAKE_BINARY_DIR}/CMakeFiles/orvane_board.dir
+  DEPENDS orvane_gui orvane_board VERBATIM)
 
 # Firmware: the board self-test linked for both memory maps.
 include(${CMAKE_CURRENT_LIST_DIR}/OrvaneFirmware.cmake)

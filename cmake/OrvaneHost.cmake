@@ -24,6 +24,9 @@ endforeach()
 target_include_directories(orvane_gui PUBLIC $<INSTALL_INTERFACE:include/orvane>)
 target_compile_options(orvane_gui PRIVATE ${ORVANE_LIBRARY_CXX_FLAGS})
 target_link_libraries(orvane_gui PUBLIC orvane_sim)
+# The board's touch-sampling timer jumps to the touch driver's handler: the two archives refer
+# to each other, so the board library brings the library back onto the link line.
+target_link_libraries(orvane_sim INTERFACE orvane_gui)
 
 # Demonstration pictures, for the demo programs and the test that draws them.
 add_library(orvane_pictures STATIC ${ORVANE_PICTURE_SOURCES})

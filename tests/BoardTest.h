@@ -29,6 +29,13 @@ class BoardTest : public ::testing::Test {
     for (int k = 1; k <= 4; k++) sim::setKey(k, false);
     sim::Chip::get().powerUp();
   }
+  // Stops the reset path's millisecond time base, for tests that time other interrupts to the
+  // cycle or sleep until the next one.
+  static void stopTimeBase() {
+    rTCON = rTCON & ~0xF00000u;
+    rINTMSK = rINTMSK | BIT_TIMER4;
+    rI_ISPC = BIT_TIMER4;
+  }
   // What went out on serial port 0, including the program's last write.
   const std::string &sent() {
     sim::Chip::get().commit();

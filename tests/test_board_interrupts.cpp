@@ -89,7 +89,7 @@ TEST_F(BoardTest, TouchTimerTicksEvery80MsAndFollowsThePll) {
     Ticks.clear();
     Timer3_TouchExe_Init();
     const uint64_t t0 = sim::nowNs();   // the timer starts with the next register access
-    EXPECT_EQ(rINTMSK, 0xFBFFFBFFu);
+    EXPECT_EQ(rINTMSK, 0x03FFF9FFu) << "timer 3 opened beside the time base";
     EXPECT_EQ(pISR_TIMER3, (uintptr_t)Timer3_TouchExe);
     pISR_TIMER3 = (uintptr_t) + [] {
       Ticks.push_back(sim::nowNs());
@@ -107,12 +107,27 @@ TEST_F(BoardTest, TouchTimerTicksEvery80MsAndFollowsThePll) {
   }
 }
 
-TEST_F(BoardTest, PlaceholderTouchHandlerWritesTheHeartbeat) {
-  Uart_Init(0, 115200);
+// The reset path's time base: OS_TimeMS counts milliseconds of virtual time, also after the
+// clock changes, and also while the touch timer runs beside it.
+TEST_F(BoardTest, TimeBaseCountsMillisecondsAtEveryClock) {
+  struct Case {
+    int mdiv, pdiv, sdiv;
+  };
+  const Case Cases[] = {{72, 3, 2}, {56, 3, 1}, {24, 3, 1}};
+  for (const Case &c : Cases) {
+    ChangePllValue(c.mdiv, c.pdiv, c.sdiv);
+    Delay(1);   // the new count takes over at the next reload
+    const I32 ms0 = OS_TimeMS;
+    const uint64_t t0 = sim::nowNs();
+    while (sim::nowNs() - t0 < 250'000'000) Delay(10);
+    const int64_t Expect = (int64_t)((sim::nowNs() - t0) / 1'000'000);
+    EXPECT_NEAR(OS_TimeMS - ms0, Expect, 1) << c.mdiv;
+  }
+  ChangePllValue(72, 3, 2);
   Timer3_TouchExe_Init();
-  Delay(10000);   // one second
-  EXPECT_EQ(sent(), std::string(12, '+'));
-  EXPECT_EQ(rINTPND, 0u);
+  const I32 ms0 = OS_TimeMS;
+  Delay(2000);   // 200 ms
+  EXPECT_NEAR(OS_TimeMS - ms0, 200, 1);
 }
 
 // Delay units last 4000 CPU cycles, so they shorten as the clock rises.
@@ -122,6 +137,7 @@ TEST_F(BoardTest, DelayFollowsTheCpuClock) {
     uint64_t nsPer100Units;
   };
   const Case Cases[] = {{72, 3, 2, 10'000'000}, {56, 3, 1, 6'250'000}, {24, 3, 1, 12'500'000}};
+  stopTimeBase();
   for (const Case &c : Cases) {
     ChangePllValue(c.mdiv, c.pdiv, c.sdiv);
     EXPECT_EQ(Board_CpuClock(), (int)(400'000'000'000'000ull / c.nsPer100Units)) << c.mdiv;
@@ -134,6 +150,7 @@ TEST_F(BoardTest, DelayFollowsTheCpuClock) {
 }
 
 TEST_F(BoardTest, IdleModeSleepsUntilTheNextInterrupt) {
+  stopTimeBase();
   Timer3_TouchExe_Init();
   static uint64_t TickAt;
   static U32 RefreshInSleep;

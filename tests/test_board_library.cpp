@@ -20,8 +20,10 @@ struct RegisterValue {
 TEST_F(BoardTest, ResetAndPortInitLeaveTheDocumentedRegisterValues) {
   Port_Init();
   const RegisterValue Expect[] = {
-      // the reset handler (touch-screen build)
-      {REG(rWTCON), 0}, {REG(rINTMSK), 0x07FFFFFF}, {REG(rLOCKTIME), 0xFFF},
+      // the reset handler (touch-screen build), then the time base: timer 4 counting 1 ms at
+      // 40 MHz / 2, its interrupt the only one open
+      {REG(rWTCON), 0}, {REG(rINTMSK), 0x03FFFDFF}, {REG(rLOCKTIME), 0xFFF},
+      {REG(rINTCON), 0x5}, {REG(rTCNTB4), 20000}, {REG(rTCON), 0x900000},
       {REG(rPLLCON), 0x48032}, {REG(rCLKCON), 0x7FF8}, {REG(rBDIDES0), 0x40000000},
       {REG(rBDIDES1), 0x40000000}, {REG(rBWSCON), 0x11111110}, {REG(rBANKCON0), 0x600},
       {REG(rBANKCON1), 0x7FFC}, {REG(rBANKCON2), 0x86FC}, {REG(rBANKCON3), 0x7FFC},
@@ -39,6 +41,7 @@ TEST_F(BoardTest, ResetAndPortInitLeaveTheDocumentedRegisterValues) {
   for (const RegisterValue &r : Expect) {
     EXPECT_EQ(r.reg(), r.value) << r.name;
   }
+  EXPECT_EQ(pISR_TIMER4, (uintptr_t)Timer4_TimeBase);
   // The pins are inputs: a held key and the touched panel pull theirs low.
   sim::setKey(3, true);
   EXPECT_EQ(rPDATG, 0xBFu);

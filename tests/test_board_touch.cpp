@@ -1,60 +1,8 @@
-// The ADS7843 model read through the bit-banged transfer the touch driver uses on port C.
+// The ADS7843 model read through the touch driver's bit-banged transfer on port C.
 #include "BoardTest.h"
 
+#include "GUITouch.h"
 #include "Peripherals.h"
-
-namespace {
-
-// Port C pins of the touch controller; the clock is inverted on its way to the controller.
-constexpr U32 kCs = 1 << 5, kDin = 1 << 6, kDout = 1 << 7, kClk = 1 << 9;
-
-void setBit(U32 bit, bool on) { rPDATC = on ? (rPDATC | bit) : (rPDATC & ~bit); }
-void clockHigh() { setBit(kClk, false); }
-void clockLow() { setBit(kClk, true); }
-
-void writeCommand(U8 cmd) {
-  setBit(kCs, true);
-  setBit(kDin, false);
-  clockLow();
-  setBit(kCs, false);
-  for (int i = 7; i >= 0; i--) {
-    setBit(kDin, (cmd >> i) & 1);
-    Board_Spin(25);
-    clockHigh();
-    Board_Spin(25);
-    clockLow();
-  }
-}
-
-int readResult() {
-  setBit(kDin, false);
-  clockHigh();
-  int Value = 0;
-  for (int i = 0; i < 12; i++) {
-    Board_Spin(25);
-    clockLow();
-    Board_Spin(5);
-    Value = Value << 1 | ((rPDATC & kDout) ? 1 : 0);
-    Board_Spin(25);
-    clockHigh();
-  }
-  for (int i = 0; i < 4; i++) {
-    Board_Spin(25);
-    clockHigh();
-    Board_Spin(25);
-    clockLow();
-  }
-  setBit(kCs, true);
-  return Value;
-}
-
-int measure(U8 cmd) {
-  writeCommand(cmd);
-  Board_Spin(5);
-  return readResult();
-}
-
-}  // namespace
 
 TEST_F(BoardTest, TouchControllerReadingsComeBackThroughTheTransfer) {
   Port_Init();
@@ -65,10 +13,10 @@ TEST_F(BoardTest, TouchControllerReadingsComeBackThroughTheTransfer) {
   for (const Case &c : Cases) {
     sim::board().touch.setRaw(c.adx, c.ady);
     EXPECT_EQ(rPDATC & 0x10, 0u) << "pen down pulls C4 low";
-    EXPECT_EQ(measure(0x90), c.adx);
+    EXPECT_EQ(Read_X(), c.adx);
     Led_Display(5);   // clears C9 between transfers: a clock edge while the chip is not selected
-    EXPECT_EQ(measure(0xD0), c.ady);
-    EXPECT_EQ(measure(0x90), c.adx) << "a second reading in a row";
+    EXPECT_EQ(Read_Y(), c.ady);
+    EXPECT_EQ(Read_X(), c.adx) << "a second reading in a row";
   }
   sim::penUp();
   EXPECT_EQ(rPDATC & 0x10, 0x10u);
@@ -89,6 +37,6 @@ TEST_F(BoardTest, PenPixelsMapLinearlyOntoTheReadingsRange) {
   }
   Port_Init();
   sim::setPen(160, 120);
-  EXPECT_EQ(measure(0x90), Ads7843::rawX(160));
-  EXPECT_EQ(measure(0xD0), Ads7843::rawY(120));
+  EXPECT_EQ(Read_X(), Ads7843::rawX(160));
+  EXPECT_EQ(Read_Y(), Ads7843::rawY(120));
 }

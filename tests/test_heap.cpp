@@ -10,13 +10,28 @@
 #include <random>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 // Blocks come in units of 4 bytes on the target and 8 on a 64-bit host, where records in the heap
 // hold pointers; the anchor takes the first unit.
 constexpr int kUnit = 1 << GUI_BLOCK_ALIGN;
 constexpr int kRealBytes = GUI_ALLOC_SIZE - kUnit;
+// The largest block of an empty heap: 12,496 bytes on the target; on the host the last 4 of
+// the 12,500 bytes make no unit of 8.
+constexpr int kMaxBlock = kRealBytes & ~(kUnit - 1);
 constexpr int kHandles = GUI_MAXBLOCKS - 1;
+
+// Under AddressSanitizer the heap poisons the bytes no block owns; the fixture copies the whole
+// heap, gaps included, so it lifts that first.
+void unpoisonHeap() {
+#if defined(__SANITIZE_ADDRESS__)
+  ASAN_UNPOISON_MEMORY_REGION(&GUI_Heap, sizeof GUI_Heap);
+#endif
+}
 
 int offsetOf(GUI_HMEM h) { return (int)((U8 *)GUI_ALLOC_h2p(h) - GUI_Heap.abHeap); }
 
@@ -26,6 +41,7 @@ class HeapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GUI_ALLOC_GetNumFreeBytes();   // make sure the saved heap is an initialised one
+    unpoisonHeap();
     savedHeap = GUI_Heap;
     memcpy(savedTable, aBlock, sizeof aBlock);
     savedInfo = GUI_ALLOC;
@@ -33,6 +49,7 @@ class HeapTest : public ::testing::Test {
     GUI_ALLOC_Init();
   }
   void TearDown() override {
+    unpoisonHeap();
     GUI_Heap = savedHeap;
     memcpy(aBlock, savedTable, sizeof aBlock);
     GUI_ALLOC = savedInfo;
@@ -88,12 +105,12 @@ bool holds(GUI_HMEM h, int size, U8 seed) {
 
 TEST_F(HeapTest, FirstAllocationRoundsUpAndStartsAfterTheAnchor) {
   EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE);
-  EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kRealBytes);
+  EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kMaxBlock);
   struct Case { int request, units; };
   // A request of 0 bytes gets the smallest block, so it still yields a handle to free.
   const Case cases[] = {{0, 1},         {1, 1},         {2, 1},
                         {3, 1},         {4, 1},         {kUnit, 1},
-                        {kUnit + 1, 2}, {2 * kUnit + 1, 3}, {kRealBytes & ~(kUnit - 1), kRealBytes / kUnit}};
+                        {kUnit + 1, 2}, {2 * kUnit + 1, 3}, {kMaxBlock, kMaxBlock / kUnit}};
   for (const Case &c : cases) {
     const int rounded = c.units * kUnit;
     GUI_HMEM h = GUI_ALLOC_Alloc(c.request);
@@ -102,13 +119,34 @@ TEST_F(HeapTest, FirstAllocationRoundsUpAndStartsAfterTheAnchor) {
     EXPECT_EQ(aBlock[h].Size, rounded);
     EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE - rounded);
     EXPECT_EQ(GUI_GetUsedMem(), rounded);
-    EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kRealBytes - rounded);
+    EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kMaxBlock - rounded);
     GUI_ALLOC_Free(h);
     EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE);
   }
 }
 
 // Refused requests fail at once and leave the table and the statistics as they were.
+// The reported size is always allocatable in one block: on an empty heap, after the tail has
+// been cut to every length, and where the largest gap lies between blocks.
+TEST_F(HeapTest, LargestFreeSizeIsAllocatableInOneBlock) {
+  for (int first = 0; first <= 3 * kUnit; first++) {
+    GUI_HMEM h = first ? GUI_ALLOC_Alloc(first) : 0;
+    const int Max = GUI_ALLOC_GetMaxSize();
+    GUI_HMEM big = GUI_ALLOC_Alloc(Max);
+    ASSERT_NE(big, 0) << "after a first block of " << first;
+    EXPECT_EQ(aBlock[big].Size, Max);
+    EXPECT_EQ(GUI_ALLOC_GetMaxSize(), 0);
+    GUI_ALLOC_Free(big);
+    GUI_ALLOC_Free(h);
+  }
+  GUI_HMEM a = GUI_ALLOC_Alloc(5000), b = GUI_ALLOC_Alloc(100);
+  GUI_HMEM tail = GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize());
+  GUI_ALLOC_Free(a);
+  EXPECT_EQ(GUI_ALLOC_GetMaxSize(), aBlock[b].Off - kUnit);
+  EXPECT_NE(GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize()), 0);
+  (void)tail;
+}
+
 TEST_F(HeapTest, RefusedRequestsChangeNothing) {
   GUI_HMEM a = GUI_ALLOC_Alloc(96);
   GUI_HMEM b = GUI_ALLOC_Alloc(96);
@@ -209,13 +247,34 @@ TEST_F(HeapTest, CompactionJoinsScatteredGapsAndKeepsData) {
   EXPECT_TRUE(std::all_of(p, p + request, [](U8 b) { return b == 0; }));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Bytes no block owns are poisoned, so a read of a freed object is reported: after a free, after
+// a compaction that slid blocks down over the gaps, and not in any live block.
+TEST_F(HeapTest, BytesOutsideLiveBlocksArePoisoned) {
+  auto poisoned = [](GUI_HMEM h, int n) { return __asan_region_is_poisoned(GUI_ALLOC_h2p(h), (size_t)n) != nullptr; };
+  std::vector<GUI_HMEM> v;
+  for (int i = 0; i < 30; i++) v.push_back(GUI_ALLOC_Alloc(320));
+  for (GUI_HMEM h : v) EXPECT_FALSE(poisoned(h, 320));
+  const U8 *pFreed = (const U8 *)GUI_ALLOC_h2p(v[1]);
+  GUI_ALLOC_Free(v[1]);
+  EXPECT_TRUE(__asan_address_is_poisoned(pFreed));
+  EXPECT_TRUE(__asan_address_is_poisoned(pFreed + 319));
+  for (int i = 0; i < 30; i += 2) GUI_ALLOC_Free(v[i]);
+  GUI_HMEM n = GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize() + 320);   // forces a compaction
+  ASSERT_NE(n, 0);
+  for (int i = 3; i < 30; i += 2) EXPECT_FALSE(poisoned(v[i], 320)) << i;
+  EXPECT_FALSE(poisoned(n, 16));
+  EXPECT_TRUE(__asan_address_is_poisoned(&GUI_Heap.abHeap[GUI_ALLOC_SIZE - 16]));   // the free tail
+}
+#endif
+
 // Compaction stops looking once a gap in the middle has grown large enough: the new block goes
 // there, and the blocks above it stay where they are.
 TEST_F(HeapTest, CompactionUsesAMiddleGapThatBecomesLargeEnough) {
   GUI_HMEM a = GUI_ALLOC_Alloc(16), g1 = GUI_ALLOC_Alloc(16), b = GUI_ALLOC_Alloc(16);
   GUI_HMEM g2 = GUI_ALLOC_Alloc(16), c = GUI_ALLOC_Alloc(16), g3 = GUI_ALLOC_Alloc(16);
   GUI_HMEM d = GUI_ALLOC_Alloc(16);
-  GUI_HMEM rest = GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize() & ~(kUnit - 1));
+  GUI_HMEM rest = GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize());
   ASSERT_NE(rest, 0);
   fill(b, 16, 1);
   fill(c, 16, 2);
@@ -296,7 +355,7 @@ TEST_F(HeapTest, RandomSequenceMatchesTheModel) {
       maxGap = std::max(maxGap, aBlock[i].Off - end);
       end = aBlock[i].Off + aBlock[i].Size;
     }
-    maxGap = std::max(maxGap, GUI_ALLOC_SIZE - end);
+    maxGap = std::max(maxGap, (GUI_ALLOC_SIZE - end) & ~(kUnit - 1));   // whole units only
     for (auto &[h, b] : live) ASSERT_TRUE(holds(h, b.size, b.seed)) << "step " << step;
     ASSERT_EQ(GUI_GetUsedMem(), usedBytes);
     ASSERT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE - usedBytes);

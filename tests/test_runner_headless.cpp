@@ -1,62 +1,16 @@
 // The headless runner end to end, on a small scripted board program: two runs give the same
 // PNGs and serial log byte for byte, the script's events reach the program at their times, and
 // wrong input stops the run before it starts with a message naming the fault.
-#include <gtest/gtest.h>
-#include <png.h>
-#include <sys/wait.h>
+#include "RunnerTest.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
 
-namespace fs = std::filesystem;
+using namespace runnertest;
 
 namespace {
 
-// A fresh directory per test, so that the suite's tests may run side by side.
-fs::path workDir() {
-  const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = fs::path(ORVANE_TEST_WORK_DIR) / (std::string(info->test_suite_name()) + "." + info->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-std::string readFile(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void writeFile(const fs::path &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
-
-// Runs the program with the arguments; returns its exit status, stderr in `err`.
 int runProgram(const fs::path &dir, const std::string &args, std::string &err) {
-  const fs::path errFile = dir / "stderr.txt";
-  const std::string cmd = std::string("cd '") + dir.string() + "' && '" + ORVANE_SCRIPTED_PROGRAM + "' " + args +
-                          " >stdout.txt 2>'" + errFile.string() + "'";
-  int status = std::system(cmd.c_str());
-  err = readFile(errFile);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// An 8-bit grey PNG as rows of bytes; empty when the file is not one.
-std::vector<uint8_t> readGreyPng(const fs::path &path, int &width, int &height) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  std::vector<uint8_t> pixels;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return pixels;
-  image.format = PNG_FORMAT_GRAY;
-  pixels.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) pixels.clear();
-  width = (int)image.width;
-  height = (int)image.height;
-  return pixels;
+  return runnertest::runProgram(ORVANE_SCRIPTED_PROGRAM, dir, args, err);
 }
 
 // The program's boxes: column 0..3 of row 0 for the keys, column 0 of row 2 for the pen.

@@ -440,6 +440,98 @@ int GUI_BMP_GetYSize(const void *pFileData);
 int GUI_BMP_GetXSizeEx(const void *pFileData, U32 NumBytes);
 int GUI_BMP_GetYSizeEx(const void *pFileData, U32 NumBytes);
 
+/* Execution: one step polls the board keys, runs due timers and the window manager */
+int  GUI_Exec(void);
+int  GUI_Exec1(void);
+void GUI_Delay(int Period);
+int  GUI_GetTime(void);
+
+/* Software timers, each a heap block; times in the units of GUI_GetTime */
+typedef GUI_HMEM GUI_TIMER_Handle;
+typedef struct GUI_TIMER_Message {
+  I32 Time;      /* the time at which the due timers are being run */
+  U32 Context;   /* the value given at creation */
+} GUI_TIMER_MESSAGE;
+typedef void GUI_TIMER_CALLBACK(GUI_TIMER_MESSAGE *pTM);
+extern int (*GUI_pfTimerExec)(void);   /* GUI_TIMER_Exec once a timer exists */
+GUI_TIMER_Handle GUI_TIMER_Create(GUI_TIMER_CALLBACK *cb, int Time, U32 Context, int Flags);
+void GUI_TIMER_Delete(GUI_TIMER_Handle hObj);
+void GUI_TIMER_SetPeriod(GUI_TIMER_Handle hObj, int Period);
+void GUI_TIMER_SetTime(GUI_TIMER_Handle hObj, int Time);
+void GUI_TIMER_SetDelay(GUI_TIMER_Handle hObj, int Delay);
+void GUI_TIMER_Restart(GUI_TIMER_Handle hObj);
+int  GUI_TIMER_Exec(void);
+
+/* Locking and tasks: empty without an operating system */
+void GUI_Lock(void);
+void GUI_Unlock(void);
+void GUITASK_Init(void);
+void GUITASK_StoreDefaultContext(void);
+
+/* Pointer state: screen position and pressed state (the mouse keeps its button bits there) */
+typedef struct {
+  int x, y;
+  U8 Pressed;
+} GUI_HID_STATE;
+typedef GUI_HID_STATE GUI_TOUCH_tState;
+
+void GUI_HID_StoreState(const GUI_HID_STATE *pState);
+int  GUI_HID_GetState(GUI_HID_STATE *pState);
+void GUI_HID_Init(void);
+/* One touch sample in screen coordinates, (-1, -1) with the pen up; published a sample late */
+void GUI_TOUCH_StoreState(int x, int y);
+int  GUI_TOUCH_GetState(GUI_HID_STATE *pState);
+void GUI_MOUSE_StoreState(const GUI_HID_STATE *pState);
+/* PS/2 mouse packets, byte by byte from a receive routine */
+void GUI_MOUSE_DRIVER_PS2_Init(void);
+void GUI_MOUSE_DRIVER_PS2_OnRx(unsigned char Data);
+
+/* Cursor: none in this configuration */
+#if GUI_SUPPORT_CURSOR
+void GUI_CURSOR_Show(void);
+#else
+#define GUI_CURSOR_Show()
+#endif
+
+/* Key codes; the same values under GUI_ID_ */
+#define GUI_KEY_BACKSPACE  8
+#define GUI_KEY_TAB        9
+#define GUI_KEY_ENTER     13
+#define GUI_KEY_LEFT      16
+#define GUI_KEY_UP        17
+#define GUI_KEY_RIGHT     18
+#define GUI_KEY_DOWN      19
+#define GUI_KEY_HOME      23
+#define GUI_KEY_END       24
+#define GUI_KEY_SHIFT     25
+#define GUI_KEY_CONTROL   26
+#define GUI_KEY_ESCAPE    27
+#define GUI_KEY_INSERT    29
+#define GUI_KEY_DELETE    30
+#define GUI_ID_BACKSPACE  GUI_KEY_BACKSPACE
+#define GUI_ID_TAB        GUI_KEY_TAB
+#define GUI_ID_ENTER      GUI_KEY_ENTER
+#define GUI_ID_LEFT       GUI_KEY_LEFT
+#define GUI_ID_UP         GUI_KEY_UP
+#define GUI_ID_RIGHT      GUI_KEY_RIGHT
+#define GUI_ID_DOWN       GUI_KEY_DOWN
+#define GUI_ID_HOME       GUI_KEY_HOME
+#define GUI_ID_END        GUI_KEY_END
+#define GUI_ID_SHIFT      GUI_KEY_SHIFT
+#define GUI_ID_CONTROL    GUI_KEY_CONTROL
+#define GUI_ID_ESCAPE     GUI_KEY_ESCAPE
+#define GUI_ID_INSERT     GUI_KEY_INSERT
+#define GUI_ID_DELETE     GUI_KEY_DELETE
+
+/* The one-key buffer (0 when empty) and the one pending key message */
+void GUI_StoreKey(int Key);
+int  GUI_GetKey(void);
+void GUI_ClearKeyBuffer(void);
+int  GUI_WaitKey(void);
+void GUI_StoreKeyMsg(int Key, int PressedCnt);
+void GUI_SendKeyMsg(int Key, int PressedCnt);
+int  GUI_PollKeyMsg(void);
+
 /* Window manager entry points the core relies on */
 void    WM_Init(void);
 void    WM_Activate(void);
@@ -449,6 +541,11 @@ void    WM_GetClientRect(GUI_RECT *pRect);
 
 #ifdef __cplusplus
 }
+#endif
+
+/* Memory devices */
+#if GUI_SUPPORT_MEMDEV
+#include "MEMDEV.h"
 #endif
 
 #endif

@@ -280,8 +280,10 @@ void GL_DrawLine1(int x0, int y0, int x1, int y1) {
   }
   int Step = dy < 0 ? -1 : 1;
   long long ady = dy < 0 ? -dy : dy;
-  // Only the steps whose major coordinate lies in the clip rectangle are walked.
-  long long aMin = LLONG_MIN, aMax = LLONG_MAX, mMin = LLONG_MIN, mMax = LLONG_MAX;
+  // Only the steps whose major coordinate lies in the clip rectangle are walked. Without one (a
+  // measuring device) the minor bounds lie just past the int range: every pixel is inside, and
+  // the stepping's products with them stay within 64 bits.
+  long long aMin = LLONG_MIN, aMax = LLONG_MAX, mMin = -(1LL << 32), mMax = 1LL << 32;
   if (const GUI_RECT *c = GUI_Context.pClipRect_HL) {
     aMin = Swapped ? c->y0 : c->x0;
     aMax = Swapped ? c->y1 : c->x1;

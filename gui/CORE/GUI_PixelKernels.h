@@ -5,6 +5,9 @@
 #include "LCD.h"
 
 #include <stdint.h>
+#include <string.h>
+
+#include <type_traits>
 
 namespace GUI_Kernel {
 
@@ -93,6 +96,28 @@ struct Packed32 {
   }
 };
 
+// One byte per pixel, the byte the colour index (memory devices): no read-modify-write.
+// Inverting gives Max - index, so with 16 colours index 3 becomes 12.
+struct Bytes8 {
+  static void fillRun(U8 *pLine, int x0, int x1, unsigned Index) {
+    if (x1 - x0 < 16) {   // the runs of glyphs: shorter than a call of memset
+      for (U8 *p = pLine + x0, *pEnd = pLine + x1; p <= pEnd; p++) *p = (U8)Index;
+      return;
+    }
+    memset(pLine + x0, (int)(Index & 0xFF), (size_t)(x1 - x0 + 1));
+  }
+  static void invertRun(U8 *pLine, int x0, int x1, unsigned Max) {
+    for (U8 *p = pLine + x0, *pEnd = pLine + x1; p <= pEnd; p++) *p = (U8)(Max - *p);
+  }
+  // n pixels of a column from p on, Stride bytes apart.
+  static void fillColumn(U8 *p, int n, int Stride, unsigned Index) {
+    for (; n > 0; n--, p += Stride) *p = (U8)Index;
+  }
+  static void invertColumn(U8 *p, int n, int Stride, unsigned Max) {
+    for (; n > 0; n--, p += Stride) *p = (U8)(Max - *p);
+  }
+};
+
 // Reads pixels of SrcBpp bits from packed bytes, most significant bits first, loading a byte
 // only when its first pixel is needed, so that no byte past the last pixel is ever read.
 template <int SrcBpp>
@@ -123,6 +148,82 @@ class BitReader {
   uint64_t acc_ = 0;
   int bits_ = 0;
 };
+
+// Calls f(i, v) for the pixels i = 0..n-1 of a row of SrcBpp-bit pixels that begins SkipPixels
+// pixels into p.
+template <int SrcBpp, class F>
+void forEachPixel(const U8 *p, int SkipPixels, int n, F f) {
+  if constexpr (SrcBpp == 8) {
+    p += SkipPixels;
+    for (int i = 0; i < n; i++) f(i, (unsigned)p[i]);
+  } else {
+    // Eight pixels a read (at most 32 bits), taken apart with constant shifts.
+    constexpr U32 kMask = (1u << SrcBpp) - 1;
+    BitReader<SrcBpp> Reader(p, SkipPixels);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+      const U32 Chunk = Reader.take(8);
+      for (int k = 0; k < 8; k++) f(i + k, (unsigned)(Chunk >> ((7 - k) * SrcBpp)) & kMask);
+    }
+    if (i < n) {
+      const int Rest = n - i;
+      const U32 Chunk = Reader.take(Rest);
+      for (int k = 0; k < Rest; k++) f(i + k, (unsigned)(Chunk >> ((Rest - 1 - k) * SrcBpp)) & kMask);
+    }
+  }
+}
+
+struct LeadingZeros8 {
+  U8 a[256];   // clear bits above the highest set one, 8 for 0
+  constexpr LeadingZeros8() : a() {
+    for (int v = 0; v < 256; v++) {
+      int n = 0;
+      while (n < 8 && !(v & (0x80 >> n))) n++;
+      a[v] = (U8)n;
+    }
+  }
+};
+inline constexpr LeadingZeros8 kLeadingZeros8;
+
+// Calls f(First, Count) for each run of set bits in Bits (eight 1-bit pixels, bit 7 the pixel
+// at i).
+template <class F>
+void forEachSetRunOf8(U32 Bits, int i, F f) {
+  while (Bits) {
+    const int First = kLeadingZeros8.a[Bits];
+    const int End = First + kLeadingZeros8.a[~(Bits << First) & 0xFFu];
+    f(i + First, End - First);
+    Bits &= 0xFFu >> End;
+  }
+}
+
+// Calls f(i, Bits, Cnt) for each group of Cnt <= 8 pixels of a row of n 1-bit pixels that begins
+// SkipPixels pixels into p: pixel i in bit 7 of Bits, the bits past the group clear.
+template <class F>
+void forEachGroupOf8(const U8 *p, int SkipPixels, int n, F f) {
+  if (SkipPixels + n <= 8) {   // a row within one byte, as most glyph rows are
+    f(0, ((U32)*p << SkipPixels) & (0xFF00u >> n) & 0xFFu, n);
+    return;
+  }
+  BitReader<1> Reader(p, SkipPixels);
+  for (int i = 0; i < n; i += 8) {
+    const int Cnt = n - i < 8 ? n - i : 8;
+    f(i, Reader.take(Cnt) << (8 - Cnt), Cnt);
+  }
+}
+
+// Calls f(std::integral_constant<int, Bpp>()) for the depths of packed bitmap rows, 1, 2, 4 and
+// 8 bits per pixel, so that a row loop is compiled once per depth; other depths call nothing.
+template <class F>
+void withBitmapDepth(int BitsPerPixel, F f) {
+  switch (BitsPerPixel) {
+    case 1: f(std::integral_constant<int, 1>()); break;
+    case 2: f(std::integral_constant<int, 2>()); break;
+    case 4: f(std::integral_constant<int, 4>()); break;
+    case 8: f(std::integral_constant<int, 8>()); break;
+    default: break;
+  }
+}
 
 // Nibble masks of 4-bit pixels for each pattern of 8 one-bit pixels: bit 7 (the leftmost
 // pixel) selects the top nibble.

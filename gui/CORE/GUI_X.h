@@ -10,10 +10,15 @@ extern "C" {
 void GUI_X_Init(void);
 void GUI_X_ExecIdle(void);
 
+/* Time base in milliseconds, and a wait on it */
+int  GUI_X_GetTime(void);
+void GUI_X_Delay(int ms);
+
 /* Operating-system hooks; empty without an operating system */
 void GUI_X_InitOS(void);
 void GUI_X_Lock(void);
 void GUI_X_Unlock(void);
+U32  GUI_X_GetTaskId(void);
 
 /* Data the board keeps in its flash outside the program (GUI_Font_HZK16's glyph table):
    a pointer through which the library reads the NumBytes at bus address Addr, or null where

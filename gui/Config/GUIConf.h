@@ -6,6 +6,9 @@
 
 #define GUI_OS                    0     /* single thread of control, no locking */
 #define GUI_SUPPORT_TOUCH         1
+#define GUI_SUPPORT_MOUSE         0
+#define GUI_SUPPORT_CURSOR        GUI_SUPPORT_MOUSE
+#define GUI_MAXTASK               4     /* defined for tasks; unused without an operating system */
 #define GUI_SUPPORT_MEMDEV        1
 #define GUI_SUPPORT_AA            1
 #define GUI_WINSUPPORT            1

@@ -75,37 +75,33 @@ void _Ref_FillRect(int x0, int y0, int x1, int y1) {
   for (int y = y0; y <= y1; y++) _Ref_DrawHLine(x0, y, x1);
 }
 
-// One bitmap line pixel by pixel: 1-bit data paints only its set bits (inverting them in XOR
+// Bitmap lines pixel by pixel: 1-bit data paints only its set bits (inverting them in XOR
 // mode); deeper data writes every value, except 0 in TRANS mode.
-void _Ref_DrawBitmapLine(int x, int y, int xsize, int BitsPerPixel, const U8 *pData, int Diff,
-                         const LCD_PIXELINDEX *pTrans) {
-  const unsigned Mask = (1u << BitsPerPixel) - 1;
-  for (int i = 0; i < xsize; i++) {
-    int Bit = (Diff + i) * BitsPerPixel;
-    unsigned v = (pData[Bit >> 3] >> (8 - BitsPerPixel - (Bit & 7))) & Mask;
-    if (BitsPerPixel == 1) {
-      if (!v) continue;
-      if (_IsXor()) {
-        _XorPixel(x + i, y);
-      } else {
-        _SetPixel(x + i, y, _Translate(pTrans, 1));
+template <int Bpp>
+void _Ref_DrawBitmapLines(int x, int y0, int xsize, int ysize, int BytesPerLine, const U8 *pData, int Diff,
+                          const LCD_PIXELINDEX *pTrans) {
+  for (int y = y0; y < y0 + ysize; y++, pData += BytesPerLine) {
+    GUI_Kernel::forEachPixel<Bpp>(pData, Diff, xsize, [=](int i, unsigned v) {
+      if (Bpp == 1) {
+        if (!v) return;
+        if (_IsXor()) {
+          _XorPixel(x + i, y);
+        } else {
+          _SetPixel(x + i, y, _Translate(pTrans, 1));
+        }
+      } else if (!(_IsTrans() && v == 0)) {
+        _SetPixel(x + i, y, _Translate(pTrans, v));
       }
-    } else if (!(_IsTrans() && v == 0)) {
-      _SetPixel(x + i, y, _Translate(pTrans, v));
-    }
+    });
   }
-}
-
-bool _IsDriverDepth(int BitsPerPixel) {
-  return BitsPerPixel == 1 || BitsPerPixel == 2 || BitsPerPixel == 4 || BitsPerPixel == 8;
 }
 
 void _Ref_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, int BytesPerLine,
                      const U8 *pData, int Diff, const LCD_PIXELINDEX *pTrans) {
-  if (!frameBuffer16 || !_IsDriverDepth(BitsPerPixel)) return;
-  for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
-    _Ref_DrawBitmapLine(x0 + Diff, y0 + Row, xsize, BitsPerPixel, pData, Diff, pTrans);
-  }
+  if (!frameBuffer16) return;
+  GUI_Kernel::withBitmapDepth(BitsPerPixel, [=](auto Depth) {
+    _Ref_DrawBitmapLines<Depth.value>(x0 + Diff, y0, xsize, ysize, BytesPerLine, pData, Diff, pTrans);
+  });
 }
 
 /* Fast path */

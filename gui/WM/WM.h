@@ -175,9 +175,31 @@ void      WM_EnableMemdev(WM_HWIN hWin);
 void      WM_DisableMemdev(WM_HWIN hWin);
 GUI_COLOR WM_SetDesktopColor(GUI_COLOR Color);
 
+/* Pointer and key dispatch, pointer capture and notifications to the parent */
+int     WM_HandleHID(void);
+WM_HWIN WM_Screen2hWin(int x, int y);
+void    WM_SetCapture(WM_HWIN hWin, int AutoRelease);
+void    WM_ReleaseCapture(void);
+int     WM_HasCaptured(WM_HWIN hWin);
+int     WM_OnKey(int Key, int Pressed);
+void    WM_NotifyParent(WM_HWIN hChild, int Notification);
+
 /* Visibility */
 void WM_ShowWindow(WM_HWIN hWin);
 void WM_HideWindow(WM_HWIN hWin);
+
+/* Focus and the enabled state */
+int  WM_SetFocus(WM_HWIN hWin);
+void WM_EnableWindow(WM_HWIN hWin);
+void WM_DisableWindow(WM_HWIN hWin);
+void WM_SetEnableState(WM_HWIN hWin, int State);
+
+/* Queries */
+WM_HWIN   WM_GetParent(WM_HWIN hWin);
+GUI_COLOR WM_GetBkColor(WM_HWIN hWin);
+int       WM_GetId(WM_HWIN hWin);
+int       WM_GetWindowSizeX(WM_HWIN hWin);
+int       WM_GetWindowSizeY(WM_HWIN hWin);
 
 /* Visible-rectangle iteration: the body runs once per rectangle, each installed as the clip rectangle */
 int  WM__InitIVRSearch(const GUI_RECT *pMaxRect);

@@ -36,16 +36,4 @@ extern WM_HWIN NextDrawWin;
 extern U8 IsInCallback;
 #endif
 
-#ifdef __cplusplus
-extern "C" {
-#endif
-
-/* Stand-ins for the key buffer until the input unit provides them */
-int  GUI_PollKeyMsg(void);
-void GUI_StoreKey(int Key);
-
-#ifdef __cplusplus
-}
-#endif
-
 #endif

@@ -44,10 +44,38 @@ void _InvalidateRect(WM_HWIN hWin, const GUI_RECT *pRect) {
   }
 }
 
-// Windows created with WM_CF_MEMDEV paint here. Memory devices route this through
-// GUI_MEMDEV_Draw over the invalid rectangle in screen coordinates (0 lines, flags 0), with a
-// drawing function that sends the message once per band; until then they paint directly.
-void _PaintThroughMemdev(WM_HWIN hWin, WM_MESSAGE *pMsg) { WM_SendMessage(hWin, pMsg); }
+// A window painted through banding: the message is sent once per band.
+struct MemdevPaint {
+  WM_HWIN hWin;
+  WM_MESSAGE *pMsg;
+  GUI_CONTEXT Start;   // the attributes the paint began with
+};
+
+// Every band starts from the same attributes, so that each draws its part of the same picture;
+// only the device and its clipping stay as the banding set them. The window is active again
+// afterwards: the band goes to its visible parts.
+void _PaintBand(void *p) {
+  MemdevPaint *pPaint = (MemdevPaint *)p;
+  GUI_CONTEXT c = pPaint->Start;
+  c.ClipRect = GUI_Context.ClipRect;
+  c.pClipRect_HL = GUI_Context.pClipRect_HL;
+  c.pDeviceAPI = GUI_Context.pDeviceAPI;
+  c.hDevData = GUI_Context.hDevData;
+  c.ClipRectPrev = GUI_Context.ClipRectPrev;
+  GUI_Context = c;
+  WM_SendMessage(pPaint->hWin, pPaint->pMsg);
+  GUI_Context.hAWin = pPaint->hWin;
+}
+
+// Windows created with WM_CF_MEMDEV paint flicker-free: their invalid rectangle is drawn band by
+// band into a memory device and each band copied to the screen (directly when the heap has no
+// room for a device).
+void _PaintThroughMemdev(WM_HWIN hWin, WM_MESSAGE *pMsg) {
+  MemdevPaint Paint = {hWin, pMsg, GUI_Context};
+  GUI_RECT r = *(const GUI_RECT *)pMsg->Data.p;
+  WM__Client2Screen(WM_H2P(hWin), &r);
+  GUI_MEMDEV_Draw(&r, _PaintBand, &Paint, 0, 0);
+}
 
 void _Paint1(WM_HWIN hWin) {
   WM_Obj *pWin = WM_H2P(hWin);

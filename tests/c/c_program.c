@@ -4,8 +4,11 @@
 #include "GUITYPE.h"
 #include "GUIDebug.h"
 #include "GUI_X.h"
+#include "GUITouch.h"
+#include "GUITouchConf.h"
 #include "LCD.h"
 #include "WM.h"
+#include "DIALOG.h"
 #include "44b.h"
 #include "44blib.h"
 #include "def.h"
@@ -30,6 +33,24 @@ static void _cbPaint(WM_MESSAGE *pMsg) {
   } else {
     WM_DefaultProc(pMsg);
   }
+}
+
+/* Input and timers from C: the key buffer, a timer that runs once, a refused calibration */
+static U32 _TimerContext;
+
+static void _cbTimer(GUI_TIMER_MESSAGE *pTM) { _TimerContext = pTM->Context; }
+
+static int _InputAndTimers(void) {
+  int Errors = 0;
+  GUI_TIMER_Handle hTimer = GUI_TIMER_Create(_cbTimer, GUI_GetTime(), 42, 0);
+  GUI_HID_STATE State;
+  GUI_StoreKey(GUI_KEY_ENTER);
+  Errors += GUI_GetKey() != GUI_ID_ENTER || GUI_GetKey() != 0;
+  Errors += hTimer == 0 || GUI_TIMER_Exec() != 1 || _TimerContext != 42 || GUI_TIMER_Exec() != 0;
+  GUI_TIMER_Delete(hTimer);
+  Errors += GUI_TOUCH_Calibrate(0, 20, 30, 500, 3500) != 1;
+  Errors += GUI_HID_GetState(&State) != 0;
+  return Errors;
 }
 
 static int _WindowTree(void) {
@@ -122,6 +143,7 @@ int main(int argc, char **argv) {
   GUI_DispDecMin(-5);   /* no glyphs for '-' and '5' in FontX: nothing drawn, no advance */
   Errors += GUI_GetDispPosX() != 200 || GUI_Long2Len(-5) != 2;
   Errors += _WindowTree();
+  Errors += _InputAndTimers();
   if (argc > 1) {
     Errors += SIM_SaveScreenPNG(argv[1]) != 0;
   }

@@ -12,7 +12,8 @@ TEST_F(BoardTest, TimedBuildResetsToItsClockAndMemoryTiming) {
   const Case Cases[] = {
       {"rPLLCON", rPLLCON, 0x18031},   {"rBANKCON2", rBANKCON2, 0x7FFC}, {"rREFRESH", rREFRESH, 0x86060E},
       {"rMRSRB6", rMRSRB6, 0x20},      {"rMRSRB7", rMRSRB7, 0x20},       {"rBANKCON1", rBANKCON1, 0x7FFC},
-      {"rINTMSK", rINTMSK, 0x07FFFFFF}, {"rWTCON", rWTCON, 0},
+      {"rINTMSK", rINTMSK, 0x03FFFDFF}, {"rWTCON", rWTCON, 0},   // the time base open
+      {"rTCNTB4", rTCNTB4, 16000},   // 1 ms at 32 MHz / 2
   };
   for (const Case &c : Cases) {
     EXPECT_EQ(c.value, c.expect) << c.name;
@@ -20,11 +21,13 @@ TEST_F(BoardTest, TimedBuildResetsToItsClockAndMemoryTiming) {
   EXPECT_EQ(Board_CpuClock(), 32000000);
 }
 
-TEST_F(BoardTest, TimedBuildTouchTimerCountsWithEverythingMasked) {
+TEST_F(BoardTest, TimedBuildTouchTimerCountsWithItsInterruptMasked) {
+  const I32 ms0 = OS_TimeMS;
   Timer3_TouchExe_Init();
   EXPECT_EQ(pISR_TIMER3, 0u);
-  EXPECT_EQ(rINTMSK & BIT_GLOBAL, (U32)BIT_GLOBAL);
+  EXPECT_EQ(rINTMSK, 0x03FFFDFFu) << "only the time base stays open";
   Delay(1000);   // 125 ms at 32 MHz; the timer's period is 100 ms at this clock
   EXPECT_EQ(rINTPND & BIT_TIMER3, (U32)BIT_TIMER3) << "latched, never served";
   EXPECT_EQ(sent(), "");
+  EXPECT_NEAR(OS_TimeMS - ms0, 125, 1);
 }
