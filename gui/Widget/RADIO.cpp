@@ -187,8 +187,9 @@ RADIO_Handle RADIO_CreateIndirect(const GUI_WIDGET_CREATE_INFO *pCreateInfo, WM_
   if (!pCreateInfo) {
     return 0;
   }
-  return RADIO_Create(x0 + pCreateInfo->x0, y0 + pCreateInfo->y0, kIndirectWidth, 0, hWinParent,
-                      pCreateInfo->Id, pCreateInfo->Flags, (unsigned)pCreateInfo->Para);
+  return RADIO_Create(WIDGET__AddPos(x0, pCreateInfo->x0), WIDGET__AddPos(y0, pCreateInfo->y0),
+                      kIndirectWidth, 0, hWinParent, pCreateInfo->Id, pCreateInfo->Flags,
+                      (unsigned)pCreateInfo->Para);
 }
 
 void RADIO_SetValue(RADIO_Handle hObj, int v) {

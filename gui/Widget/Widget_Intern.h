@@ -98,6 +98,11 @@ void WIDGET__Dispatch(WM_MESSAGE *pMsg, void (*pfPaint)(WM_HWIN hObj),
                       void (*pfOnTouch)(WM_HWIN hObj, const WM_MESSAGE *pMsg),
                       void (*pfOnOther)(WM_HWIN hObj, WM_MESSAGE *pMsg));
 
+/* A table row's position added to the offset of the creation. Window coordinates keep 16 bits,
+   so the sum is taken in those: the window lands where the full sum would put it, and no offset
+   makes the addition overflow. */
+inline int WIDGET__AddPos(int Offset, int RowPos) { return (I16)(U16)((unsigned)Offset + (unsigned)RowPos); }
+
 /* What a press, a release or a pen leaving the widget means to a widget, from the WM_TOUCH data */
 enum WIDGET__TOUCH { WIDGET__TOUCH_MOVED_OUT, WIDGET__TOUCH_PRESSED, WIDGET__TOUCH_RELEASED };
 WIDGET__TOUCH WIDGET__GetTouch(const WM_MESSAGE *pMsg);
