@@ -87,9 +87,13 @@ void Timers::onWrite(uint32_t a, uint32_t v) {
   }
 }
 
+// A count observation shows the count at this moment, not at the last event.
 uint32_t Timers::onRead(uint32_t a, uint32_t stored) {
   for (int n = 0; n < 6; n++) {
-    if (a == tcnto(n)) return t_[n].count;
+    if (a == tcnto(n)) {
+      advance(chip_.nowNs());
+      return t_[n].count;
+    }
   }
   return stored;
 }

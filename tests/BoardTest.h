@@ -32,7 +32,7 @@ class BoardTest : public ::testing::Test {
   // Stops the reset path's millisecond time base, for tests that time other interrupts to the
   // cycle or sleep until the next one.
   static void stopTimeBase() {
-    rTCON = rTCON & ~0xF00000u;
+    rTCON = rTCON & ~0x7F00000u;   // timers 4 and 5
     rINTMSK = rINTMSK | BIT_TIMER4;
     rI_ISPC = BIT_TIMER4;
   }

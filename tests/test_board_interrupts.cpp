@@ -31,6 +31,7 @@ void startOneShot(int timer) {
 }  // namespace
 
 TEST_F(BoardTest, DispatcherServesTheLowestPendingSourceFirstOnePerEntry) {
+  stopTimeBase();   // the test sets the prescalers of every timer
   entries.clear();
   rINTCON = 0x5;
   rINTMOD = 0;
@@ -57,6 +58,7 @@ TEST_F(BoardTest, DispatcherServesTheLowestPendingSourceFirstOnePerEntry) {
 }
 
 TEST_F(BoardTest, GlobalMaskAndCpuEnableHoldInterruptsBack) {
+  stopTimeBase();
   entries.clear();
   rINTCON = 0x5;
   pISR_TIMER0 = (uintptr_t)recordAndAcknowledge<13>;
@@ -128,6 +130,23 @@ TEST_F(BoardTest, TimeBaseCountsMillisecondsAtEveryClock) {
   const I32 ms0 = OS_TimeMS;
   Delay(2000);   // 200 ms
   EXPECT_NEAR(OS_TimeMS - ms0, 200, 1);
+}
+
+// While the pen is down, each touch sample holds the processor for about 15 ms (the transfer
+// and a coordinate line at 1 ms a character): the time base still counts every millisecond.
+TEST_F(BoardTest, TimeBaseKeepsTimeThroughLongInterrupts) {
+  Port_Init();
+  Uart_Init(0, 115200);
+  Timer3_TouchExe_Init();
+  const I32 ms0 = OS_TimeMS;
+  const uint64_t t0 = sim::nowNs();
+  for (int i = 0; i < 40; i++) {
+    sim::setPen(160 + (i & 1), 120);   // a moving pen: a coordinate line every sample
+    Delay(500);
+  }
+  const int64_t Elapsed = (int64_t)((sim::nowNs() - t0) / 1'000'000);
+  EXPECT_GT(Elapsed, 2000 + 25 * 15) << "the samples held the processor";
+  EXPECT_NEAR(OS_TimeMS - ms0, Elapsed, 1);
 }
 
 // Delay units last 4000 CPU cycles, so they shorten as the clock rises.

@@ -20,10 +20,11 @@ struct RegisterValue {
 TEST_F(BoardTest, ResetAndPortInitLeaveTheDocumentedRegisterValues) {
   Port_Init();
   const RegisterValue Expect[] = {
-      // the reset handler (touch-screen build), then the time base: timer 4 counting 1 ms at
-      // 40 MHz / 2, its interrupt the only one open
+      // the reset handler (touch-screen build), then the time base: timers 4 and 5 at
+      // 40 MHz / 40 / 2, timer 4 counting 1 ms with the only open interrupt, timer 5 free
       {REG(rWTCON), 0}, {REG(rINTMSK), 0x03FFFDFF}, {REG(rLOCKTIME), 0xFFF},
-      {REG(rINTCON), 0x5}, {REG(rTCNTB4), 20000}, {REG(rTCON), 0x900000},
+      {REG(rINTCON), 0x5}, {REG(rTCFG0), 0x270000}, {REG(rTCFG1), 0}, {REG(rTCNTB4), 500},
+      {REG(rTCNTB5), 0xFFFF}, {REG(rTCON), 0x5900000},
       {REG(rPLLCON), 0x48032}, {REG(rCLKCON), 0x7FF8}, {REG(rBDIDES0), 0x40000000},
       {REG(rBDIDES1), 0x40000000}, {REG(rBWSCON), 0x11111110}, {REG(rBANKCON0), 0x600},
       {REG(rBANKCON1), 0x7FFC}, {REG(rBANKCON2), 0x86FC}, {REG(rBANKCON3), 0x7FFC},

@@ -3,6 +3,7 @@
 // including a parent that deletes the button while it is being told of the release.
 #include "WidgetTest.h"
 
+#include <climits>
 #include <set>
 #include <utility>
 
@@ -182,6 +183,24 @@ TEST_F(ButtonTest, TableRowsCreateAtTheirOffsetWithOrWithoutAName) {
   EXPECT_EQ(BUTTON_CreateIndirect(nullptr, hParent, 0, 0, nullptr), 0);
 }
 
+// Offsets at the ends of the int range: the sum keeps the 16 bits window coordinates have, so the
+// widgets land where the full sum would put them (INT_MAX + 10 is 9 in 16 bits), defined.
+TEST_F(ButtonTest, TableRowsAtOffsetsAtTheEndsOfTheIntRange) {
+  const GUI_WIDGET_CREATE_INFO rows[] = {
+    {BUTTON_CreateIndirect, "OK", 1, 10, 20, 30, 16, 0, 0},
+    {CHECKBOX_CreateIndirect, nullptr, 2, 10, 20, 0, 0, 0, 0},
+    {RADIO_CreateIndirect, nullptr, 3, -32768, 32767, 0, 0, 0, 2},
+  };
+  for (const GUI_WIDGET_CREATE_INFO &row : rows) {
+    WM_HWIN h = row.pfCreateIndirect(&row, 0, INT_MAX, INT_MIN, nullptr);
+    ASSERT_NE(h, 0) << row.Id;
+    // INT_MAX ends in 16 one bits (-1), INT_MIN in 16 zero bits
+    const int x = (I16)(U16)(row.x0 - 1), y = row.y0;
+    EXPECT_EQ(WM_H2P(h)->Rect.x0, x) << row.Id;
+    EXPECT_EQ(WM_H2P(h)->Rect.y0, y) << row.Id;
+  }
+}
+
 TEST_F(ButtonTest, AFullHeapCreatesNothing) {
   std::vector<GUI_HMEM> fill;
   while (GUI_HMEM m = GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize() > 64 ? 64 : 8)) fill.push_back(m);
@@ -256,4 +275,30 @@ TEST_F(ButtonTest, AParentMayDeleteTheButtonWhenToldOfTheRelease) {
   lift(25, 25);
   EXPECT_FALSE(WM_IsWindow(h));
   EXPECT_EQ(GUI_GetKey(), GUI_ID_OK);
+}
+
+// A callback the application puts in front of the button's own, passing every message on: the
+// button still paints and answers the pen. Its type's operations no longer take it for a button.
+namespace {
+WM_CALLBACK *_cbButtonOwn;
+int _seenByFront;
+void _cbFront(WM_MESSAGE *pMsg) {
+  _seenByFront++;
+  _cbButtonOwn(pMsg);
+}
+}  // namespace
+
+TEST_F(ButtonTest, AButtonWithACallbackInFrontStillPaintsAndAnswersThePen) {
+  BUTTON_Handle h = make(7);
+  _cbButtonOwn = WM_SetCallback(h, _cbFront);
+  _seenByFront = 0;
+  WM_InvalidateWindow(h);
+  EXPECT_EQ(look().substr(13, 12), ".#########5.");
+  press(25, 25);
+  lift(25, 25);
+  EXPECT_GT(_seenByFront, 2);
+  EXPECT_EQ(notices, (std::vector<Notice>{gotFocus(h), clicked(h), released(h)}));
+  EXPECT_EQ(GUI_GetKey(), 7);
+  BUTTON_SetBkColor(h, 0, GUI_WHITE);   // not taken for a button: ignored
+  EXPECT_EQ(look().substr(13 * 2, 12), ".#.A.A.A..5.");
 }

@@ -177,8 +177,9 @@ TEST_F(MemdevTest, CreationSizesRowsAndFailures) {
   EXPECT_EQ(GUI_MEMDEV_CreateEx(0, 0, -3, 10, GUI_MEMDEV_NOTRANS), 0);
   EXPECT_EQ(GUI_MEMDEV_Create(0, 0, 10, 0), 0);   // as many lines as fit, at most 0
 
-  // As many lines as fit in a largest gap of 2832 bytes: three quarters of it with a usage
-  // bitmap, (2124 - R) / 100 lines; all of it without, (2832 - R) / 100; at most 50.
+  // As many lines as fit in a largest gap of 2832 bytes (whole allocation units on the board
+  // and on the PC): three quarters of it with a usage bitmap, (2124 - R) / 100 lines; all of it
+  // without, (2832 - R) / 100; at most 50.
   const GUI_HMEM hFill = leaveGap(2832);
   ASSERT_EQ(GUI_ALLOC_GetMaxSize(), 2832);
   const int R = (int)sizeof(GUI_MEMDEV);

@@ -24,9 +24,10 @@ constexpr int kFocusDist = 2;   // the dotted focus rectangle lies this far insi
 void _BUTTON_Callback(WM_MESSAGE *pMsg);
 
 BUTTON_Obj *_H2P(BUTTON_Handle hObj) { return WIDGET__H2P<BUTTON_Obj>(hObj, _BUTTON_Callback); }
+BUTTON_Obj *_Obj(BUTTON_Handle hObj) { return WIDGET__Obj<BUTTON_Obj>(hObj); }
 
 void _Paint(BUTTON_Handle hObj) {
-  const BUTTON_Obj *pObj = _H2P(hObj);
+  const BUTTON_Obj *pObj = _Obj(hObj);
   const int Pressed = (pObj->Widget.State & BUTTON_STATE_PRESSED) ? 1 : 0;
   GUI_SetFont(pObj->pFont);
   const char *s = WIDGET__GetText(pObj->hpText);
@@ -66,7 +67,7 @@ void _Paint(BUTTON_Handle hObj) {
 // No capture: the window manager tells the button when the pen leaves it. Each new position of
 // a pen held down repeats the press (the state only invalidates when it changes).
 void _OnTouch(BUTTON_Handle hObj, const WM_MESSAGE *pMsg) {
-  const int Id = _H2P(hObj)->Widget.Id;
+  const int Id = _Obj(hObj)->Widget.Id;
   int Notification;
   switch (WIDGET__GetTouch(pMsg)) {
   case WIDGET__TOUCH_MOVED_OUT:
@@ -88,7 +89,7 @@ void _OnTouch(BUTTON_Handle hObj, const WM_MESSAGE *pMsg) {
 
 void _OnOther(BUTTON_Handle hObj, WM_MESSAGE *pMsg) {
   if (pMsg->MsgId == WM_DELETE) {
-    GUI_ALLOC_FreePtr(&_H2P(hObj)->hpText);
+    GUI_ALLOC_FreePtr(&_Obj(hObj)->hpText);
   }
 }
 
@@ -123,7 +124,8 @@ BUTTON_Handle BUTTON_CreateIndirect(const GUI_WIDGET_CREATE_INFO *pCreateInfo, W
   if (!pCreateInfo) {
     return 0;
   }
-  BUTTON_Handle hObj = BUTTON_CreateAsChild(x0 + pCreateInfo->x0, y0 + pCreateInfo->y0, pCreateInfo->xSize,
+  BUTTON_Handle hObj = BUTTON_CreateAsChild(WIDGET__AddPos(x0, pCreateInfo->x0),
+                                            WIDGET__AddPos(y0, pCreateInfo->y0), pCreateInfo->xSize,
                                             pCreateInfo->ySize, hWinParent, pCreateInfo->Id,
                                             pCreateInfo->Flags);
   BUTTON_SetText(hObj, pCreateInfo->pName);

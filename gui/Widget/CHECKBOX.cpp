@@ -41,9 +41,10 @@ const GUI_BITMAP _bmCheck = {11, 11, _acCheck.BytesPerLine, 1, _acCheck.Data, &_
 void _CHECKBOX_Callback(WM_MESSAGE *pMsg);
 
 CHECKBOX_Obj *_H2P(CHECKBOX_Handle hObj) { return WIDGET__H2P<CHECKBOX_Obj>(hObj, _CHECKBOX_Callback); }
+CHECKBOX_Obj *_Obj(CHECKBOX_Handle hObj) { return WIDGET__Obj<CHECKBOX_Obj>(hObj); }
 
 void _Paint(CHECKBOX_Handle hObj) {
-  CHECKBOX_Obj *pObj = _H2P(hObj);
+  CHECKBOX_Obj *pObj = _Obj(hObj);
   const int Enabled = WIDGET__IsEnabled(&pObj->Widget);
   GUI_SetBkColor(pObj->aBkColor[Enabled]);
   GUI_Clear();
@@ -58,7 +59,7 @@ void _Paint(CHECKBOX_Handle hObj) {
 // The box toggles once per touch, when the pen comes down on it; a disabled box changes nothing
 // and tells nobody of the press. A release still notifies and stores the identifier.
 void _OnTouch(CHECKBOX_Handle hObj, const WM_MESSAGE *pMsg) {
-  CHECKBOX_Obj *pObj = _H2P(hObj);
+  CHECKBOX_Obj *pObj = _Obj(hObj);
   const int Id = pObj->Widget.Id;
   switch (WIDGET__GetTouch(pMsg)) {
   case WIDGET__TOUCH_MOVED_OUT:
@@ -111,8 +112,8 @@ CHECKBOX_Handle CHECKBOX_CreateIndirect(const GUI_WIDGET_CREATE_INFO *pCreateInf
   if (!pCreateInfo) {
     return 0;
   }
-  return CHECKBOX_Create(x0 + pCreateInfo->x0, y0 + pCreateInfo->y0, kIndirectSize, kIndirectSize,
-                         hWinParent, pCreateInfo->Id, pCreateInfo->Flags);
+  return CHECKBOX_Create(WIDGET__AddPos(x0, pCreateInfo->x0), WIDGET__AddPos(y0, pCreateInfo->y0),
+                         kIndirectSize, kIndirectSize, hWinParent, pCreateInfo->Id, pCreateInfo->Flags);
 }
 
 void CHECKBOX_Check(CHECKBOX_Handle hObj) { _SetChecked(hObj, true); }

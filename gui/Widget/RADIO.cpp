@@ -60,9 +60,10 @@ const GUI_BITMAP _bmCheck1 = {4, 4, _acCheck1.BytesPerLine, 1, _acCheck1.Data, &
 void _RADIO_Callback(WM_MESSAGE *pMsg);
 
 RADIO_Obj *_H2P(RADIO_Handle hObj) { return WIDGET__H2P<RADIO_Obj>(hObj, _RADIO_Callback); }
+RADIO_Obj *_Obj(RADIO_Handle hObj) { return WIDGET__Obj<RADIO_Obj>(hObj); }
 
 void _Paint(RADIO_Handle hObj) {
-  const RADIO_Obj *pObj = _H2P(hObj);
+  const RADIO_Obj *pObj = _Obj(hObj);
   const int Enabled = WIDGET__IsEnabled(&pObj->Widget);
   GUI_SetBkColor(WIDGET__GetBkColor(hObj));
   GUI_Clear();
@@ -82,21 +83,25 @@ void _Paint(RADIO_Handle hObj) {
   }
 }
 
-// Stores the selection, kept within the buttons; true when it changed (the caller notifies).
-bool _StoreValue(RADIO_Handle hObj, int v) {
-  RADIO_Obj *pObj = _H2P(hObj);
-  if (!pObj) {
-    return false;
-  }
+// Stores the selection, kept within the buttons; true when it changed. v is wide enough for
+// the selection plus any int (RADIO_AddValue), so no sum before the clamp overflows.
+bool _StoreValue(RADIO_Handle hObj, RADIO_Obj *pObj, long long v) {
   const int Max = pObj->NumItems - 1;
-  v = Max < 0 ? 0 : v < 0 ? 0 : v > Max ? Max : v;
-  return WIDGET__Store(hObj, pObj->Sel, (I16)v) != v;
+  const I16 Sel = (I16)(Max < 0 || v < 0 ? 0 : v > Max ? Max : v);
+  return WIDGET__Store(hObj, pObj->Sel, Sel) != Sel;
+}
+
+// The selection set by the program or the keys: the parent is told of a change, last.
+void _ChangeValue(RADIO_Handle hObj, RADIO_Obj *pObj, long long v) {
+  if (_StoreValue(hObj, pObj, v)) {
+    WM_NotifyParent(hObj, WM_NOTIFICATION_VALUE_CHANGED);
+  }
 }
 
 // A press selects the button whose touch-sensitive rows it hits; a press in the gap between two
 // buttons only takes the focus. A disabled group changes nothing and tells nobody of the press.
 void _OnTouch(RADIO_Handle hObj, const WM_MESSAGE *pMsg) {
-  const RADIO_Obj *pObj = _H2P(hObj);
+  RADIO_Obj *pObj = _Obj(hObj);
   const int Id = pObj->Widget.Id;
   switch (WIDGET__GetTouch(pMsg)) {
   case WIDGET__TOUCH_MOVED_OUT:
@@ -108,12 +113,12 @@ void _OnTouch(RADIO_Handle hObj, const WM_MESSAGE *pMsg) {
     }
     const int y = ((const GUI_HID_STATE *)pMsg->Data.p)->y;
     const int Index = y / pObj->Spacing;
-    const bool Changed = y - Index * pObj->Spacing < pObj->Height && _StoreValue(hObj, Index);
+    const bool Changed = y - Index * pObj->Spacing < pObj->Height && _StoreValue(hObj, pObj, Index);
     WM_InvalidateWindow(hObj);
     WM_SetFocus(hObj);
     if (Changed) {
       WM_NotifyParent(hObj, WM_NOTIFICATION_VALUE_CHANGED);
-      if (!_H2P(hObj)) {
+      if (!WM_IsWindow(hObj)) {
         return;   // the parent deleted the group in its reply
       }
     }
@@ -132,14 +137,15 @@ void _OnOther(RADIO_Handle hObj, WM_MESSAGE *pMsg) {
   if (pMsg->MsgId != WM_KEY || !pInfo || pInfo->PressedCnt <= 0) {
     return;
   }
+  RADIO_Obj *pObj = _Obj(hObj);
   switch (pInfo->Key) {
   case GUI_KEY_LEFT:
   case GUI_KEY_UP:
-    RADIO_Dec(hObj);
+    _ChangeValue(hObj, pObj, pObj->Sel - 1);
     break;
   case GUI_KEY_RIGHT:
   case GUI_KEY_DOWN:
-    RADIO_Inc(hObj);
+    _ChangeValue(hObj, pObj, pObj->Sel + 1);
     break;
   default:
     break;
@@ -182,19 +188,20 @@ RADIO_Handle RADIO_CreateIndirect(const GUI_WIDGET_CREATE_INFO *pCreateInfo, WM_
   if (!pCreateInfo) {
     return 0;
   }
-  return RADIO_Create(x0 + pCreateInfo->x0, y0 + pCreateInfo->y0, kIndirectWidth, 0, hWinParent,
-                      pCreateInfo->Id, pCreateInfo->Flags, (unsigned)pCreateInfo->Para);
+  return RADIO_Create(WIDGET__AddPos(x0, pCreateInfo->x0), WIDGET__AddPos(y0, pCreateInfo->y0),
+                      kIndirectWidth, 0, hWinParent, pCreateInfo->Id, pCreateInfo->Flags,
+                      (unsigned)pCreateInfo->Para);
 }
 
 void RADIO_SetValue(RADIO_Handle hObj, int v) {
-  if (_StoreValue(hObj, v)) {
-    WM_NotifyParent(hObj, WM_NOTIFICATION_VALUE_CHANGED);
+  if (RADIO_Obj *pObj = _H2P(hObj)) {
+    _ChangeValue(hObj, pObj, v);
   }
 }
 
 void RADIO_AddValue(RADIO_Handle hObj, int Add) {
-  if (const RADIO_Obj *pObj = _H2P(hObj)) {
-    RADIO_SetValue(hObj, pObj->Sel + Add);
+  if (RADIO_Obj *pObj = _H2P(hObj)) {
+    _ChangeValue(hObj, pObj, (long long)pObj->Sel + Add);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "GUITouch.h"
 #include "GUITouchConf.h"
 #include "LCD.h"
+#include "MEMDEV.h"
 #include "WM.h"
 #include "DIALOG.h"
 #include "44b.h"
@@ -72,6 +73,27 @@ static int _WindowTree(void) {
   return Errors;
 }
 
+/* Widgets from C: a button made from a table row, a check box and a radio group */
+static int _Widgets(void) {
+  static const GUI_WIDGET_CREATE_INFO Row = {BUTTON_CreateIndirect, "OK", GUI_ID_OK, 10, 10, 40, 20, WM_CF_SHOW, 0};
+  int Errors = 0;
+  int FreeBytes = GUI_ALLOC_GetNumFreeBytes();
+  BUTTON_Handle hButton = BUTTON_CreateIndirect(&Row, 0, 200, 100, NULL);
+  CHECKBOX_Handle hBox = CHECKBOX_Create(260, 100, 15, 15, 0, GUI_ID_CHECK0, WM_CF_SHOW);
+  RADIO_Handle hRadio = RADIO_Create(260, 130, 16, 0, 0, GUI_ID_RADIO0, WM_CF_SHOW, 3);
+  CHECKBOX_Check(hBox);
+  RADIO_Inc(hRadio);
+  WM_Exec();
+  Errors += WM_GetId(hButton) != GUI_ID_OK || CHECKBOX_IsChecked(hBox) != 1 || RADIO_GetValue(hRadio) != 1;
+  Errors += LCD_GetPixelIndex(211, 111) != 15 || LCD_GetPixelIndex(212, 112) != 10; /* lit edge, face */
+  Errors += LCD_GetPixelIndex(264, 108) != 0;   /* the check mark */
+  WM_DeleteWindow(hButton);
+  WM_DeleteWindow(hBox);
+  WM_DeleteWindow(hRadio);
+  Errors += GUI_ALLOC_GetNumFreeBytes() != FreeBytes;
+  return Errors;
+}
+
 /* An edit field from C: text keys, then a signed decimal mode edited digit by digit */
 static int _EditField(void) {
   int Errors = 0;
@@ -106,6 +128,25 @@ static int _Simulator(void) {
   Beep(1);
   Errors += SIM_IsBeeping() != 0;
   Errors += SIM_SaveScreenPNG(NULL) != 1 || SIM_SaveScreenPNG("/nonexistent/folder/screen.png") != 1;
+  return Errors;
+}
+
+/* A memory device from C: drawn off-screen, then copied; only the drawn line reaches the display */
+static int _MemoryDevice(void) {
+  int Errors = 0;
+  int UsedMem = GUI_GetUsedMem();
+  GUI_MEMDEV_Handle hMem = GUI_MEMDEV_Create(200, 200, 20, 10);
+  Errors += hMem == 0;
+  GUI_MEMDEV_Select(hMem);
+  GUI_SetColorIndex(12);
+  GUI_DrawHLine(205, 200, 219);
+  Errors += LCD_GetPixelIndex(200, 205) != 12;   /* read back from the device */
+  GUI_MEMDEV_Select(0);
+  Errors += LCD_GetPixelIndex(200, 205) != 0;
+  GUI_MEMDEV_CopyToLCD(hMem);
+  GUI_MEMDEV_Delete(hMem);
+  Errors += LCD_GetPixelIndex(200, 205) != 12 || LCD_GetPixelIndex(200, 204) != 0;
+  Errors += GUI_GetUsedMem() != UsedMem;
   return Errors;
 }
 
@@ -167,6 +208,8 @@ int main(int argc, char **argv) {
   }
   Errors += _Simulator();
   Errors += _EditField();
+  Errors += _MemoryDevice();
+  Errors += _Widgets();   /* after the saved screen, which has a reference picture */
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }

@@ -13,7 +13,7 @@ TEST_F(BoardTest, TimedBuildResetsToItsClockAndMemoryTiming) {
       {"rPLLCON", rPLLCON, 0x18031},   {"rBANKCON2", rBANKCON2, 0x7FFC}, {"rREFRESH", rREFRESH, 0x86060E},
       {"rMRSRB6", rMRSRB6, 0x20},      {"rMRSRB7", rMRSRB7, 0x20},       {"rBANKCON1", rBANKCON1, 0x7FFC},
       {"rINTMSK", rINTMSK, 0x03FFFDFF}, {"rWTCON", rWTCON, 0},   // the time base open
-      {"rTCNTB4", rTCNTB4, 16000},   // 1 ms at 32 MHz / 2
+      {"rTCNTB4", rTCNTB4, 400},   // 1 ms at 32 MHz / 40 / 2
   };
   for (const Case &c : Cases) {
     EXPECT_EQ(c.value, c.expect) << c.name;
