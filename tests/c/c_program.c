@@ -9,6 +9,7 @@
 #include "LCD.h"
 #include "MEMDEV.h"
 #include "WM.h"
+#include "DIALOG.h"
 #include "44b.h"
 #include "44blib.h"
 #include "def.h"
@@ -69,6 +70,45 @@ static int _WindowTree(void) {
   Errors += WM_IsWindow(_hChild) != 0;
   Errors += GUI_GetUsedMem() != UsedMem;
   Errors += GUI_ALLOC_GetNumFreeBytes() != FreeBytes;
+  return Errors;
+}
+
+/* Widgets from C: a button made from a table row, a check box and a radio group */
+static int _Widgets(void) {
+  static const GUI_WIDGET_CREATE_INFO Row = {BUTTON_CreateIndirect, "OK", GUI_ID_OK, 10, 10, 40, 20, WM_CF_SHOW, 0};
+  int Errors = 0;
+  int FreeBytes = GUI_ALLOC_GetNumFreeBytes();
+  BUTTON_Handle hButton = BUTTON_CreateIndirect(&Row, 0, 200, 100, NULL);
+  CHECKBOX_Handle hBox = CHECKBOX_Create(260, 100, 15, 15, 0, GUI_ID_CHECK0, WM_CF_SHOW);
+  RADIO_Handle hRadio = RADIO_Create(260, 130, 16, 0, 0, GUI_ID_RADIO0, WM_CF_SHOW, 3);
+  CHECKBOX_Check(hBox);
+  RADIO_Inc(hRadio);
+  WM_Exec();
+  Errors += WM_GetId(hButton) != GUI_ID_OK || CHECKBOX_IsChecked(hBox) != 1 || RADIO_GetValue(hRadio) != 1;
+  Errors += LCD_GetPixelIndex(211, 111) != 15 || LCD_GetPixelIndex(212, 112) != 10; /* lit edge, face */
+  Errors += LCD_GetPixelIndex(264, 108) != 0;   /* the check mark */
+  WM_DeleteWindow(hButton);
+  WM_DeleteWindow(hBox);
+  WM_DeleteWindow(hRadio);
+  Errors += GUI_ALLOC_GetNumFreeBytes() != FreeBytes;
+  return Errors;
+}
+
+/* An edit field from C: text keys, then a signed decimal mode edited digit by digit */
+static int _EditField(void) {
+  int Errors = 0;
+  char acText[8];
+  EDIT_Handle hEdit = EDIT_Create(10, 10, 60, 16, GUI_ID_EDIT0, 5, 0);
+  Errors += hEdit == 0;
+  EDIT_SetText(hEdit, "ab");
+  EDIT_AddKey(hEdit, 'c');
+  EDIT_GetText(hEdit, acText, sizeof acText);
+  Errors += acText[0] != 'a' || acText[2] != 'c' || acText[3] != 0;
+  EDIT_SetDecMode(hEdit, 123, -999, 999, 1, GUI_EDIT_SIGNED);
+  EDIT_AddKey(hEdit, GUI_KEY_RIGHT);
+  EDIT_AddKey(hEdit, '9');
+  Errors += EDIT_GetValue(hEdit) != 923;
+  EDIT_Delete(hEdit);
   return Errors;
 }
 
@@ -167,7 +207,9 @@ int main(int argc, char **argv) {
     Errors += SIM_SaveScreenPNG(argv[1]) != 0;
   }
   Errors += _Simulator();
+  Errors += _EditField();
   Errors += _MemoryDevice();
+  Errors += _Widgets();   /* after the saved screen, which has a reference picture */
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }
