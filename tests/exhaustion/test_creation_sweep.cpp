@@ -1,9 +1,10 @@
-// Creation with the heap failing at every allocation in turn: windows, timers, memory devices
-// and measuring devices give handle 0 and leave the heap as it was, or work; and after their
-// deletion the heap is as it was. A new create function is one row of the table.
+// Creation with the heap failing at every allocation in turn: windows, timers, memory devices,
+// measuring devices, widgets and dialogs give handle 0 and leave the heap as it was, or work;
+// and after their deletion the heap is as it was. A new create function is one row of the table.
 #include "AllocFailure.h"
 #include "WmTest.h"
 
+#include "DIALOG.h"
 #include "MEMDEV.h"
 
 namespace {
@@ -105,6 +106,47 @@ void _CheckMeasdev(GUI_HMEM h) {
 
 void _DeleteMeasdev(GUI_HMEM h) { GUI_MEASDEV_Delete(h); }
 
+// A widget or dialog works when it paints: on a screen of index 3 (written below any window),
+// some pixel of its rectangle changes when it is repainted.
+void _CheckPaints(GUI_HMEM h) {
+  ASSERT_TRUE(WM_IsWindow(h));
+  GUI_SetColorIndex(3);
+  LCD_L0_FillRect(0, 0, LCD_XSIZE - 1, LCD_YSIZE - 1);
+  WM_InvalidateWindow(h);
+  WM_Exec();
+  const GUI_RECT r = WM_H2P(h)->Rect;
+  int Changed = 0;
+  for (int y = r.y0; y <= r.y1; y++)
+    for (int x = r.x0; x <= r.x1; x++) Changed += LCD_L0_GetPixelIndex(x, y) != 3;
+  EXPECT_GT(Changed, 0);
+}
+
+GUI_HMEM _CreateButton() { return BUTTON_Create(10, 10, 60, 20, GUI_ID_OK, WM_CF_SHOW); }
+GUI_HMEM _CreateCheckbox() { return CHECKBOX_Create(10, 10, 60, 20, 0, 0, WM_CF_SHOW); }
+GUI_HMEM _CreateRadio() { return RADIO_Create(10, 10, 60, 0, 0, 0, WM_CF_SHOW, 3); }
+GUI_HMEM _CreateEdit() { return EDIT_Create(10, 10, 60, 20, GUI_ID_EDIT0, 10, WM_CF_SHOW); }
+GUI_HMEM _CreateText() { return TEXT_Create(10, 10, 60, 20, 0, WM_CF_SHOW, "Text", 0); }
+GUI_HMEM _CreateFramewin() { return FRAMEWIN_Create("Title", nullptr, WM_CF_SHOW, 10, 10, 100, 60); }
+GUI_HMEM _CreateMarquee() { return MARQUEE_Create(10, 10, 100, 20, WM_CF_SHOW); }
+void _CheckMarquee(GUI_HMEM h) {   // without a text it paints nothing
+  MARQUEE_SetText(h, "Marquee");
+  _CheckPaints(h);
+}
+GUI_HMEM _CreateTerminal() { return TERMINAL_Create(10, 10, 100, 60, 100, WM_CF_SHOW); }
+
+// A dialog of a frame window with a button, a check box, an edit field and a text.
+const GUI_WIDGET_CREATE_INFO kDialog[] = {
+    {FRAMEWIN_CreateIndirect, "Dialog", 0, 10, 10, 160, 110, 0, 0},
+    {BUTTON_CreateIndirect, "OK", GUI_ID_OK, 10, 10, 40, 20, 0, 0},
+    {CHECKBOX_CreateIndirect, nullptr, GUI_ID_CHECK0, 60, 10, 0, 0, 0, 0},
+    {EDIT_CreateIndirect, nullptr, GUI_ID_EDIT0, 10, 40, 80, 20, 0, 10},
+    {TEXT_CreateIndirect, "Label", 0, 10, 70, 80, 16, 0, 0},
+};
+
+GUI_HMEM _CreateDialog() {
+  return GUI_CreateDialogBox(kDialog, (int)(sizeof kDialog / sizeof kDialog[0]), nullptr, 0, 0, 0);
+}
+
 struct Row {
   Creation What;
   int Allocations;   // made by a creation in which none fails
@@ -117,6 +159,17 @@ const Row kRows[] = {
     {{"GUI_MEMDEV_Create", _CreateMemdev, _CheckMemdev, _DeleteMemdev}, 2},
     {{"GUI_MEMDEV_CreateEx, GUI_MEMDEV_NOTRANS", _CreateOpaqueMemdev, _CheckOpaqueMemdev, _DeleteMemdev}, 1},
     {{"GUI_MEASDEV_Create", _CreateMeasdev, _CheckMeasdev, _DeleteMeasdev}, 1},
+    {{"BUTTON_Create", _CreateButton, _CheckPaints, _DeleteWindow}, 1},
+    {{"CHECKBOX_Create", _CreateCheckbox, _CheckPaints, _DeleteWindow}, 1},
+    {{"RADIO_Create", _CreateRadio, _CheckPaints, _DeleteWindow}, 1},
+    {{"EDIT_Create", _CreateEdit, _CheckPaints, _DeleteWindow}, 2},
+    {{"TEXT_Create", _CreateText, _CheckPaints, _DeleteWindow}, 2},
+    {{"FRAMEWIN_Create", _CreateFramewin, _CheckPaints, _DeleteWindow}, 2},
+    {{"MARQUEE_Create", _CreateMarquee, _CheckMarquee, _DeleteWindow}, 2},
+    {{"TERMINAL_Create", _CreateTerminal, _CheckPaints, _DeleteWindow}, 2},
+    // frame and client window, button and its text, check box, edit field and its buffer, text
+    // and its copy
+    {{"GUI_CreateDialogBox", _CreateDialog, _CheckPaints, _DeleteWindow}, 9},
 };
 
 using CreationSweep = WmTest;
