@@ -188,6 +188,19 @@ void    WM_NotifyParent(WM_HWIN hChild, int Notification);
 void WM_ShowWindow(WM_HWIN hWin);
 void WM_HideWindow(WM_HWIN hWin);
 
+/* Focus and the enabled state */
+int  WM_SetFocus(WM_HWIN hWin);
+void WM_EnableWindow(WM_HWIN hWin);
+void WM_DisableWindow(WM_HWIN hWin);
+void WM_SetEnableState(WM_HWIN hWin, int State);
+
+/* Queries */
+WM_HWIN   WM_GetParent(WM_HWIN hWin);
+GUI_COLOR WM_GetBkColor(WM_HWIN hWin);
+int       WM_GetId(WM_HWIN hWin);
+int       WM_GetWindowSizeX(WM_HWIN hWin);
+int       WM_GetWindowSizeY(WM_HWIN hWin);
+
 /* Visible-rectangle iteration: the body runs once per rectangle, each installed as the clip rectangle */
 int  WM__InitIVRSearch(const GUI_RECT *pMaxRect);
 int  WM__GetNextIVR(void);
