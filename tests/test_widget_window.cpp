@@ -10,22 +10,6 @@ namespace {
 
 int grey(const std::vector<uint8_t> &px, int x, int y) { return px[(size_t)(y * 320 + x)]; }
 
-// What the program reported on the serial line, one entry per report: the sampling
-// interrupt's '+' and coordinate lines interleave with them.
-std::vector<std::string> reports(const std::string &serial) {
-  std::vector<std::string> v;
-  for (size_t at = 0; (at = serial.find_first_of("nk", at)) != std::string::npos;) {
-    if (serial.compare(at, 7, "notify ") == 0 || serial.compare(at, 4, "key ") == 0) {
-      const size_t end = serial.find_first_of("\r\n+", at);
-      v.push_back(serial.substr(at, end - at));
-      at = end;
-    } else {
-      at++;
-    }
-  }
-  return v;
-}
-
 }  // namespace
 
 TEST(WidgetWindow, PenAndBoardKeysWorkTheWidgets) {
@@ -54,7 +38,7 @@ TEST(WidgetWindow, PenAndBoardKeysWorkTheWidgets) {
                        "--headless --until 4.8 --script script.txt --serial serial.txt --snap 4.8:end.png", err),
             0)
       << err;
-  std::vector<std::string> r = reports(readFile(dir / "serial.txt"));
+  std::vector<std::string> r = serialReports(readFile(dir / "serial.txt"), {"notify ", "key "});
   const std::vector<std::string> expect = {
       "notify 1 1", "notify 1 2", "key 1",           // clicked, released, the identifier
       "notify 288 1", "notify 288 2", "key 288",

@@ -98,6 +98,24 @@ void WIDGET__Dispatch(WM_MESSAGE *pMsg, void (*pfPaint)(WM_HWIN hObj),
                       void (*pfOnTouch)(WM_HWIN hObj, const WM_MESSAGE *pMsg),
                       void (*pfOnOther)(WM_HWIN hObj, WM_MESSAGE *pMsg));
 
+/* The callback of the display-only windows without the widget base (text, marquee, terminal):
+   they paint, free what they own when deleted, and leave everything else to the default
+   handling, so keys pass on to the parent and the identifier query answers 0. */
+inline void WIDGET__DispatchPlain(WM_MESSAGE *pMsg, void (*pfPaint)(WM_HWIN hObj),
+                                  void (*pfDelete)(WM_HWIN hObj)) {
+  switch (pMsg->MsgId) {
+  case WM_PAINT:
+    pfPaint(pMsg->hWin);
+    return;
+  case WM_DELETE:
+    pfDelete(pMsg->hWin);
+    break;
+  default:
+    break;
+  }
+  WM_DefaultProc(pMsg);
+}
+
 /* What a press, a release or a pen leaving the widget means to a widget, from the WM_TOUCH data */
 enum WIDGET__TOUCH { WIDGET__TOUCH_MOVED_OUT, WIDGET__TOUCH_PRESSED, WIDGET__TOUCH_RELEASED };
 WIDGET__TOUCH WIDGET__GetTouch(const WM_MESSAGE *pMsg);
