@@ -23,12 +23,6 @@ std::pair<int, int> thumbSpan(const std::string &line, int from, int to) {
   return {first, last};
 }
 
-std::string column(int x, int y0, int h) {
-  std::string s;
-  for (int y = y0; y < y0 + h; y++) s += region(x, y, 1, 1);
-  return s;
-}
-
 class ScrollbarTest : public WidgetTest {
  protected:
   SCROLLBAR_Handle make(int x0 = 20, int y0 = 20, int w = 100, int h = 11, int Flags = 0) {
