@@ -3,6 +3,7 @@
 // selection, scrolling, colours, first-letter keys and the scroll bar attached to it.
 #include "WidgetTest.h"
 
+#include <climits>
 #include <tuple>
 #include <utility>
 
@@ -192,6 +193,35 @@ TEST_F(ScrollbarTest, ScrollStateGivenIsShownAsGivenUntilTheValueIsSet) {
   EXPECT_EQ(SCROLLBAR_GetValue(h), 25);
 }
 
+// Range, page and value anywhere in the int range: sums and products do not overflow, values
+// are clamped as for small ranges and the thumb lies where the same proportions put it.
+TEST_F(ScrollbarTest, RangesAtTheEndsOfTheIntRange) {
+  SCROLLBAR_Handle h = make();
+  SCROLLBAR_SetNumItems(h, INT_MAX);
+  SCROLLBAR_SetPageSize(h, 1);
+  SCROLLBAR_SetValue(h, INT_MAX);
+  EXPECT_EQ(SCROLLBAR_GetValue(h), INT_MAX - 1);
+  SCROLLBAR_AddValue(h, INT_MAX);
+  SCROLLBAR_Inc(h);
+  EXPECT_EQ(SCROLLBAR_GetValue(h), INT_MAX - 1);
+  EXPECT_EQ(thumb(), std::make_pair(86, 89));   // the smallest thumb, at the end
+  SCROLLBAR_AddValue(h, INT_MIN);
+  EXPECT_EQ(SCROLLBAR_GetValue(h), 0);
+  EXPECT_EQ(thumb(), std::make_pair(10, 13));
+  press(20 + 88, 25);   // the shaft right of the thumb
+  lift(20 + 88, 25);
+  EXPECT_EQ(SCROLLBAR_GetValue(h), 1);   // a page of one
+  SCROLLBAR_SetPageSize(h, INT_MIN);     // a page below nothing: the maximum is held at INT_MAX
+  SCROLLBAR_SetValue(h, INT_MAX);
+  EXPECT_EQ(SCROLLBAR_GetValue(h), INT_MAX);
+  const WM_SCROLL_STATE beyond = {INT_MIN, INT_MAX, INT_MAX};   // shown as given
+  WM_SetScrollState(h, &beyond);
+  EXPECT_EQ(shown(20, 20, 10, 11), kFirstArrow);
+  press(20 + 50, 25);
+  lift(20 + 50, 25);
+  EXPECT_EQ(SCROLLBAR_GetValue(h), 0);
+}
+
 TEST_F(ScrollbarTest, TableRowsMakeBarsOfTheirSizeAndOrientation) {
   const GUI_WIDGET_CREATE_INFO row = {SCROLLBAR_CreateIndirect, nullptr, GUI_ID_SCROLLBAR1, 10, 5, 11, 60,
                                       SCROLLBAR_CF_VERTICAL, 0};
@@ -263,6 +293,10 @@ TEST_F(ListboxTest, SelectionIsClampedScrolledIntoViewAndToldOnce) {
   LISTBOX_IncSel(h);
   EXPECT_EQ(LISTBOX_GetSel(h), 1);
   LISTBOX_SetSel(h, -3);   // no index before the first item
+  EXPECT_EQ(LISTBOX_GetSel(h), 0);
+  LISTBOX_SetSel(h, INT_MAX);
+  EXPECT_EQ(LISTBOX_GetSel(h), 9);
+  LISTBOX_SetSel(h, INT_MIN);
   EXPECT_EQ(LISTBOX_GetSel(h), 0);
   EXPECT_EQ(LISTBOX_GetSel(0), 0);
 }

@@ -116,6 +116,28 @@ TEST_F(SliderTest, EmptyOrReversedRangeIsIgnored) {
   EXPECT_EQ(shown(20 + 23, 27, 7, 1), "C.#C5.C");   // Span 94, Start 3: 3 + 23 - 2 = 24 to 28
 }
 
+// The widest range: the thumb and the pen use 64 bits, so value 0 is the middle as 50 is of
+// 0 to 100, and a value left outside a range changed after it puts the thumb out of sight.
+TEST_F(SliderTest, RangesAtTheEndsOfTheIntRange) {
+  SLIDER_Handle h = make();
+  SLIDER_SetRange(h, INT_MIN, INT_MAX);
+  SLIDER_SetValue(h, 0);
+  EXPECT_EQ(shown(60, 27, 20, 1), kThumbAcross);
+  press(20 + 50, 30);
+  EXPECT_EQ(SLIDER_GetValue(h), 0);
+  press(20 + 95, 30);
+  EXPECT_EQ(SLIDER_GetValue(h), INT_MAX);
+  lift(20 + 95, 30);
+  SLIDER_Inc(h);
+  EXPECT_EQ(SLIDER_GetValue(h), INT_MAX);
+  SLIDER_SetRange(h, INT_MIN, INT_MIN + 1);
+  EXPECT_EQ(shown(20, 25, 100, 1), std::string(100, 'C'));   // no thumb on the slider
+  SLIDER_SetValue(h, INT_MAX);
+  EXPECT_EQ(SLIDER_GetValue(h), INT_MIN + 1);
+  SLIDER_SetWidth(h, INT_MAX);   // kept in 16 bits, as the thumb's width is
+  WM_Exec();
+}
+
 namespace {
 
 class ProgbarTest : public WidgetTest {

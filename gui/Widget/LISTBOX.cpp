@@ -4,6 +4,8 @@
 #include "LISTBOX.h"
 #include "Widget_Intern.h"
 
+#include <cstdint>
+
 namespace {
 
 struct LISTBOX_Obj {
@@ -63,17 +65,18 @@ void _Paint(LISTBOX_Handle hObj) {
   rClip.y1 = (I16)(rClip.y1 - E);
   const GUI_RECT *pClipOld = WM_SetUserClipRect(&rClip);
   const bool HasFocus = (pObj->Widget.State & WIDGET_STATE_FOCUS) != 0;
+  // A first line before the items (a scroll bar's state taken as given) leaves their lines lower.
   const I32 v = pObj->ScrollState.v;
-  for (I32 i = v; i < pObj->ScrollState.NumItems; i++) {
-    const I32 y = E + D * (i - v);
+  for (I32 i = v < 0 ? 0 : v; i < pObj->ScrollState.NumItems; i++) {
+    const int64_t y = E + (int64_t)D * ((int64_t)i - v);
     if (y > rClip.y1) {
       break;   // the lines below are clipped away
     }
     const int Index = i != pObj->Sel ? 0 : HasFocus ? 2 : 1;
     GUI_SetBkColor(pObj->aBackColor[Index]);
     GUI_SetColor(pObj->aTextColor[Index]);
-    GUI_ClearRect(E, y, E, y + D - 1);
-    GUI_DispStringAt(pObj->ppText[i], E + 1, y);
+    GUI_ClearRect(E, (int)y, E, (int)y + D - 1);
+    GUI_DispStringAt(pObj->ppText[i], E + 1, (int)y);
     GUI_DispCEOL();
   }
   WM_SetUserClipRect(pClipOld);
@@ -95,7 +98,7 @@ void _SetSel(LISTBOX_Handle hObj, LISTBOX_Obj *pObj, int Sel) {
   I32 v = s.v;
   if (Sel < v) {
     v = Sel;
-  } else if (Sel > v + s.PageSize - 1) {
+  } else if (Sel > (int64_t)v + s.PageSize - 1) {
     v = Sel + 1 - s.PageSize;
   }
   if (WIDGET__Store(hObj, s.v, v) != v) {
@@ -143,9 +146,9 @@ void _OnTouch(LISTBOX_Handle hObj, const WM_MESSAGE *pMsg) {
     LISTBOX_Obj *pObj = _Obj(hObj);
     const int y = ((const GUI_HID_STATE *)pMsg->Data.p)->y;
     const int D = GUI_GetYDistOfFont(pObj->pFont);
-    const I32 Index = (D ? y / D : 0) + pObj->ScrollState.v;
+    const int64_t Index = (D ? y / D : 0) + (int64_t)pObj->ScrollState.v;
     WM_SetFocus(hObj);
-    _SetSel(hObj, pObj, Index > 0x7FFF ? 0x7FFF : (int)Index);
+    _SetSel(hObj, pObj, Index < 0 ? 0 : Index > 0x7FFF ? 0x7FFF : (int)Index);
     if (WM_IsWindow(hObj)) {   // the parent may have deleted the list box in its reply
       WM_NotifyParent(hObj, WM_NOTIFICATION_CLICKED);
     }
@@ -226,7 +229,7 @@ LISTBOX_Handle LISTBOX_CreateIndirect(const GUI_WIDGET_CREATE_INFO *pCreateInfo,
   if (!pCreateInfo) {
     return 0;
   }
-  LISTBOX_Handle hObj = LISTBOX_CreateAsChild(nullptr, hWinParent, x0 + pCreateInfo->x0, y0 + pCreateInfo->y0,
+  LISTBOX_Handle hObj = LISTBOX_CreateAsChild(nullptr, hWinParent, WIDGET__AddPos(x0, pCreateInfo->x0), WIDGET__AddPos(y0, pCreateInfo->y0),
                                               pCreateInfo->xSize, pCreateInfo->ySize, pCreateInfo->Flags);
   if (LISTBOX_Obj *pObj = _H2P(hObj)) {
     pObj->Widget.Id = pCreateInfo->Id;

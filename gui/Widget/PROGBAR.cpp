@@ -136,7 +136,7 @@ PROGBAR_Handle PROGBAR_CreateIndirect(const GUI_WIDGET_CREATE_INFO *pCreateInfo,
   if (!pCreateInfo) {
     return 0;
   }
-  return PROGBAR_CreateEx(x0 + pCreateInfo->x0, y0 + pCreateInfo->y0, pCreateInfo->xSize, pCreateInfo->ySize,
+  return PROGBAR_CreateEx(WIDGET__AddPos(x0, pCreateInfo->x0), WIDGET__AddPos(y0, pCreateInfo->y0), pCreateInfo->xSize, pCreateInfo->ySize,
                           hWinParent, pCreateInfo->Id, pCreateInfo->Flags);
 }
 

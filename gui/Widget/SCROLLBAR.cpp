@@ -5,6 +5,8 @@
 #include "SCROLLBAR.h"
 #include "Widget_Intern.h"
 
+#include <cstdint>
+
 namespace {
 
 struct SCROLLBAR_Obj {
@@ -36,8 +38,11 @@ void _SCROLLBAR_Callback(WM_MESSAGE *pMsg);
 SCROLLBAR_Obj *_H2P(SCROLLBAR_Handle hObj) { return WIDGET__H2P<SCROLLBAR_Obj>(hObj, _SCROLLBAR_Callback); }
 SCROLLBAR_Obj *_Obj(SCROLLBAR_Handle hObj) { return WIDGET__Obj<SCROLLBAR_Obj>(hObj); }
 
+I32 _Saturate(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : (I32)v; }
+
 // The arrow buttons are W / 2 + 5 long, less on a bar too short for that; the thumb's share of
-// the room between them is the page's share of the items.
+// the room between them is the page's share of the items. Range, page and value may be any
+// int, so the sums and products are taken in 64 bits and the positions held at the ends of I32.
 POSITIONS _CalcPositions(const SCROLLBAR_Obj *pObj) {
   const I32 L = WIDGET__GetXSize(&pObj->Widget);
   const I32 W = WIDGET__GetYSize(&pObj->Widget);
@@ -47,21 +52,28 @@ POSITIONS _CalcPositions(const SCROLLBAR_Obj *pObj) {
   }
   const I32 Room = L - 2 * A;
   POSITIONS Pos;
-  Pos.ThumbSize = GUI__DivideRound(Room * pObj->PageSize, pObj->NumItems);
+  Pos.ThumbSize = _Saturate(WIDGET__DivideRound((int64_t)Room * pObj->PageSize, pObj->NumItems));
   if (Pos.ThumbSize < kMinThumbSize) {
     Pos.ThumbSize = kMinThumbSize;
   }
-  Pos.xSizeMoveable = Room - Pos.ThumbSize;
+  Pos.xSizeMoveable = _Saturate((int64_t)Room - Pos.ThumbSize);
   Pos.x1_LeftArrow = A - 1;
   Pos.x0_RightArrow = L - A;
-  Pos.x0_Thumb = Pos.x1_LeftArrow + 1 +
-                 GUI__DivideRound(Pos.xSizeMoveable * pObj->v, pObj->NumItems - pObj->PageSize);
-  Pos.x1_Thumb = Pos.x0_Thumb + Pos.ThumbSize - 1;
+  Pos.x0_Thumb = _Saturate(A + WIDGET__DivideRound((int64_t)Pos.xSizeMoveable * pObj->v,
+                                                            (int64_t)pObj->NumItems - pObj->PageSize));
+  Pos.x1_Thumb = _Saturate((int64_t)Pos.x0_Thumb + Pos.ThumbSize - 1);
   return Pos;
 }
 
-// A rectangle along the bar from x0 to x1 across its whole thickness
-GUI_RECT _Span(I32 x0, I32 x1, I32 W) { return GUI_RECT{(I16)x0, 0, (I16)x1, (I16)(W - 1)}; }
+// A rectangle along the bar from x0 to x1 across its whole thickness. Positions beyond the bar
+// (a thumb longer than the room, or one shown at a value beyond the range) are held two pixels
+// outside it, where the clipping hides a raised frame's two edge lines too, so that they fit the
+// rectangle's 16 bits.
+GUI_RECT _Span(const SCROLLBAR_Obj *pObj, I32 x0, I32 x1) {
+  const I32 L = WIDGET__GetXSize(&pObj->Widget);
+  auto Hold = [L](I32 x) { return (I16)(x < -2 ? -2 : x > L + 1 ? L + 1 : x); };
+  return GUI_RECT{Hold(x0), 0, Hold(x1), (I16)(WIDGET__GetYSize(&pObj->Widget) - 1)};
+}
 
 // An arrow button: the face, a triangle of half-height T whose base lies at xBase and whose
 // point lies T pixels further in the direction Dir (-1 towards the start, +1 towards the end),
@@ -86,28 +98,27 @@ void _Paint(SCROLLBAR_Handle hObj) {
   const int A = Pos.x1_LeftArrow + 1;
   // The shaft on both sides of the thumb
   GUI_SetColor(pObj->aBkColor[0]);
-  GUI_RECT r = _Span(Pos.x1_LeftArrow + 1, Pos.x0_Thumb - 1, W);
+  GUI_RECT r = _Span(pObj, Pos.x1_LeftArrow + 1, _Saturate((int64_t)Pos.x0_Thumb - 1));
   WIDGET__FillRectEx(&pObj->Widget, &r);
-  r = _Span(Pos.x1_Thumb + 1, Pos.x0_RightArrow - 1, W);
+  r = _Span(pObj, _Saturate((int64_t)Pos.x1_Thumb + 1), Pos.x0_RightArrow - 1);
   WIDGET__FillRectEx(&pObj->Widget, &r);
   // The arrow buttons, pointing out of the bar
-  _DrawArrow(pObj, _Span(0, A - 1, W), Offset, -1, T, (W - 1) / 2);
-  _DrawArrow(pObj, _Span(L - A, L - 1, W), L - 1 - Offset, +1, T, (W - 1) / 2);
+  _DrawArrow(pObj, _Span(pObj, 0, A - 1), Offset, -1, T, (W - 1) / 2);
+  _DrawArrow(pObj, _Span(pObj, L - A, L - 1), L - 1 - Offset, +1, T, (W - 1) / 2);
   // The thumb, last: with a page larger than the range it covers the second arrow
   GUI_SetColor(pObj->aColor[0]);
-  r = _Span(Pos.x0_Thumb, Pos.x1_Thumb, W);
+  r = _Span(pObj, Pos.x0_Thumb, Pos.x1_Thumb);
   WIDGET__FillRectEx(&pObj->Widget, &r);
   WIDGET__EFFECT_DrawUpRect(&pObj->Widget, &r);
 }
 
-// The value rule: kept within 0 to NumItems - PageSize; a change is shown and told, last.
-void _SetValue(SCROLLBAR_Handle hObj, SCROLLBAR_Obj *pObj, I32 v) {
-  I32 Max = pObj->NumItems - pObj->PageSize;
-  if (Max < 0) {
-    Max = 0;
-  }
-  v = v < 0 ? 0 : v > Max ? Max : v;
-  if (WIDGET__Store(hObj, pObj->v, v) != v) {
+// The value rule: kept within 0 to NumItems - PageSize; a change is shown and told, last. v is
+// wide enough for the value plus any int, so no sum before the clamp overflows.
+void _SetValue(SCROLLBAR_Handle hObj, SCROLLBAR_Obj *pObj, int64_t v) {
+  int64_t Max = (int64_t)pObj->NumItems - pObj->PageSize;
+  Max = Max < 0 ? 0 : Max > INT32_MAX ? INT32_MAX : Max;
+  const I32 New = (I32)(v < 0 ? 0 : v > Max ? Max : v);
+  if (WIDGET__Store(hObj, pObj->v, New) != New) {
     WM_NotifyParent(hObj, WM_NOTIFICATION_VALUE_CHANGED);
   }
 }
@@ -123,15 +134,15 @@ void _OnTouch(SCROLLBAR_Handle hObj, const WM_MESSAGE *pMsg) {
   SCROLLBAR_Obj *pObj = _Obj(hObj);
   const I32 x = (pObj->Widget.State & WIDGET_STATE_VERTICAL) ? pState->y : pState->x;
   const POSITIONS Pos = _CalcPositions(pObj);
-  I32 v = pObj->v;
+  int64_t v = pObj->v;
   if (x <= Pos.x1_LeftArrow) {
     v--;
   } else if (x < Pos.x0_Thumb) {
     v -= pObj->PageSize;
   } else if (x <= Pos.x1_Thumb) {
     if (Pos.xSizeMoveable > 0) {
-      v = GUI__DivideRound((x - Pos.ThumbSize / 2 - Pos.x1_LeftArrow - 1) * (pObj->NumItems - pObj->PageSize),
-                           Pos.xSizeMoveable);
+      v = WIDGET__DivideRound((int64_t)(x - Pos.ThumbSize / 2 - Pos.x1_LeftArrow - 1) *
+                                  ((int64_t)pObj->NumItems - pObj->PageSize), Pos.xSizeMoveable);
     }
   } else if (x < Pos.x0_RightArrow) {
     v += pObj->PageSize;
@@ -153,9 +164,9 @@ void _OnOther(SCROLLBAR_Handle hObj, WM_MESSAGE *pMsg) {
       return;
     }
     if (pInfo->Key == GUI_KEY_LEFT || pInfo->Key == GUI_KEY_UP) {
-      _SetValue(hObj, pObj, pObj->v - 1);
+      _SetValue(hObj, pObj, (int64_t)pObj->v - 1);
     } else if (pInfo->Key == GUI_KEY_RIGHT || pInfo->Key == GUI_KEY_DOWN) {
-      _SetValue(hObj, pObj, pObj->v + 1);
+      _SetValue(hObj, pObj, (int64_t)pObj->v + 1);
     }
     return;
   }
@@ -234,7 +245,7 @@ SCROLLBAR_Handle SCROLLBAR_CreateIndirect(const GUI_WIDGET_CREATE_INFO *pCreateI
   if (!pCreateInfo) {
     return 0;
   }
-  return SCROLLBAR_Create(x0 + pCreateInfo->x0, y0 + pCreateInfo->y0, pCreateInfo->xSize, pCreateInfo->ySize,
+  return SCROLLBAR_Create(WIDGET__AddPos(x0, pCreateInfo->x0), WIDGET__AddPos(y0, pCreateInfo->y0), pCreateInfo->xSize, pCreateInfo->ySize,
                           hWinParent, pCreateInfo->Id, 0, pCreateInfo->Flags);
 }
 
@@ -246,7 +257,7 @@ void SCROLLBAR_SetValue(SCROLLBAR_Handle hObj, int v) {
 
 void SCROLLBAR_AddValue(SCROLLBAR_Handle hObj, int Add) {
   if (SCROLLBAR_Obj *pObj = _H2P(hObj)) {
-    _SetValue(hObj, pObj, pObj->v + Add);
+    _SetValue(hObj, pObj, (int64_t)pObj->v + Add);
   }
 }
 

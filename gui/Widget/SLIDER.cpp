@@ -4,6 +4,8 @@
 #include "SLIDER.h"
 #include "Widget_Intern.h"
 
+#include <cstdint>
+
 namespace {
 
 struct SLIDER_Obj {
@@ -53,9 +55,13 @@ void _Paint(SLIDER_Handle hObj) {
   for (int i = 0; i <= pObj->NumSections; i++) {
     WIDGET__DrawVLine(pWidget, Start + i * Span / pObj->NumSections, kTickY0, kTickY1);
   }
-  // Thumb, raised
-  const int x0 = Start + (int)((pObj->v - pObj->Min) * Span / (pObj->Max - pObj->Min)) - pObj->Width / 2;
-  r = {(I16)x0, (I16)kThumbY0, (I16)(x0 + pObj->Width), rInside.y1};
+  // Thumb, raised. Range and value may be any int, so the position is taken in 64 bits; a value
+  // left far outside a range changed after it puts the thumb beyond the slider, held just
+  // outside it where the clipping hides it.
+  const int64_t x0 = Start + ((int64_t)pObj->v - pObj->Min) * Span / ((int64_t)pObj->Max - pObj->Min) - pObj->Width / 2;
+  const int64_t xHold = rClient.x1 + 2;
+  const I16 xThumb = (I16)(x0 < -xHold ? -xHold : x0 > xHold ? xHold : x0);
+  r = {xThumb, (I16)kThumbY0, (I16)(xThumb + pObj->Width), rInside.y1};
   GUI_SetColor(pObj->aColor[0]);
   WIDGET__FillRectEx(pWidget, &r);
   GUI_SetColor(kFrameColor);
@@ -68,9 +74,9 @@ void _Paint(SLIDER_Handle hObj) {
 }
 
 // Stores a value kept within the range; a change is shown and told, last.
-void _SetValue(SLIDER_Handle hObj, SLIDER_Obj *pObj, I32 v) {
-  v = v < pObj->Min ? pObj->Min : v > pObj->Max ? pObj->Max : v;
-  if (WIDGET__Store(hObj, pObj->v, v) != v) {
+void _SetValue(SLIDER_Handle hObj, SLIDER_Obj *pObj, int64_t v) {
+  const I32 New = (I32)(v < pObj->Min ? pObj->Min : v > pObj->Max ? pObj->Max : v);
+  if (WIDGET__Store(hObj, pObj->v, New) != New) {
     WM_NotifyParent(hObj, WM_NOTIFICATION_VALUE_CHANGED);
   }
 }
@@ -87,11 +93,11 @@ void _OnTouch(SLIDER_Handle hObj, const WM_MESSAGE *pMsg) {
   const int Half = pObj->Width / 2 + 1;
   const int Pos = Position - Half;
   const int Range = WIDGET__GetXSize(&pObj->Widget) - 2 * Half;
-  I32 v = pObj->Max;
+  int64_t v = pObj->Max;
   if (Pos <= 0) {
     v = pObj->Min;
   } else if (Pos < Range) {
-    v = GUI__DivideRound(Pos * (pObj->Max - pObj->Min), Range) + pObj->Min;
+    v = WIDGET__DivideRound((int64_t)Pos * ((int64_t)pObj->Max - pObj->Min), Range) + pObj->Min;
   }
   WM_SetFocus(hObj);
   WM_SetCapture(hObj, 1);
@@ -142,7 +148,7 @@ SLIDER_Handle SLIDER_CreateIndirect(const GUI_WIDGET_CREATE_INFO *pCreateInfo, W
   if (!pCreateInfo) {
     return 0;
   }
-  return SLIDER_Create(x0 + pCreateInfo->x0, y0 + pCreateInfo->y0, pCreateInfo->xSize, pCreateInfo->ySize,
+  return SLIDER_Create(WIDGET__AddPos(x0, pCreateInfo->x0), WIDGET__AddPos(y0, pCreateInfo->y0), pCreateInfo->xSize, pCreateInfo->ySize,
                        hWinParent, pCreateInfo->Id, 0, pCreateInfo->Flags);
 }
 
