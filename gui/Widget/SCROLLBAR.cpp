@@ -60,7 +60,7 @@ POSITIONS _CalcPositions(const SCROLLBAR_Obj *pObj) {
   Pos.x1_LeftArrow = A - 1;
   Pos.x0_RightArrow = L - A;
   Pos.x0_Thumb = _Saturate(A + WIDGET__DivideRound((int64_t)Pos.xSizeMoveable * pObj->v,
-                                                            (int64_t)pObj->NumItems - pObj->PageSize));
+                                                    (int64_t)pObj->NumItems - pObj->PageSize));
   Pos.x1_Thumb = _Saturate((int64_t)Pos.x0_Thumb + Pos.ThumbSize - 1);
   return Pos;
 }
