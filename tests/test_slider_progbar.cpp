@@ -208,6 +208,26 @@ TEST_F(ProgbarTest, BarSplitsAtTheValueAndShowsThePercentageAcrossBothParts) {
   }
 }
 
+// Painted through a memory device (banding), the two clipped parts come out the same.
+TEST_F(ProgbarTest, BarShowsTheSameThroughAMemoryDevice) {
+  PROGBAR_Handle h = PROGBAR_CreateEx(X0, Y0, W, H, hParent, 0, WM_CF_SHOW | WM_CF_MEMDEV);
+  ASSERT_NE(WM_H2P(h)->Status & WM_SF_MEMDEV, 0);
+  PROGBAR_SetValue(h, 42);
+  EXPECT_EQ(bar(), expected(42, "42%", centred("42%"), 6));
+  // And so do a list box, its lines clipped inside the frame, and a slider
+  static const GUI_ConstString aItems[] = {"one", "two", "three", nullptr};
+  LISTBOX_Handle hList = LISTBOX_CreateAsChild(aItems, hParent, 10, 50, 60, 30, WM_CF_SHOW | WM_CF_MEMDEV);
+  SLIDER_Handle hSlider = SLIDER_Create(80, 50, 60, 20, hParent, 0, WM_CF_SHOW | WM_CF_MEMDEV, 0);
+  LISTBOX_SetSel(hList, 1);
+  SLIDER_SetValue(hSlider, 70);
+  WM_Exec();
+  const std::string banded = region(10, 50, 130, 30);
+  WM_DisableMemdev(hList);
+  WM_DisableMemdev(hSlider);
+  WM_InvalidateWindow(hParent);
+  EXPECT_EQ(shown(10, 50, 130, 30), banded);
+}
+
 TEST_F(ProgbarTest, EmptyRangeIsIgnoredAndTheTextIsPlacedAsAsked) {
   PROGBAR_Handle h = make();
   PROGBAR_SetValue(h, 42);
