@@ -133,6 +133,11 @@ void _CheckMarquee(GUI_HMEM h) {   // without a text it paints nothing
   _CheckPaints(h);
 }
 GUI_HMEM _CreateTerminal() { return TERMINAL_Create(10, 10, 100, 60, 100, WM_CF_SHOW); }
+GUI_HMEM _CreateScrollbar() { return SCROLLBAR_Create(10, 10, 100, 16, 0, 0, WM_CF_SHOW, 0); }
+GUI_HMEM _CreateSlider() { return SLIDER_Create(10, 10, 100, 20, 0, 0, WM_CF_SHOW, 0); }
+GUI_HMEM _CreateProgbar() { return PROGBAR_Create(10, 10, 100, 20, WM_CF_SHOW); }
+const GUI_ConstString kItems[] = {"one", "two", "three", nullptr};
+GUI_HMEM _CreateListbox() { return LISTBOX_Create(kItems, 10, 10, 100, 60, WM_CF_SHOW); }
 
 // A dialog of a frame window with a button, a check box, an edit field and a text.
 const GUI_WIDGET_CREATE_INFO kDialog[] = {
@@ -167,6 +172,10 @@ const Row kRows[] = {
     {{"FRAMEWIN_Create", _CreateFramewin, _CheckPaints, _DeleteWindow}, 2},
     {{"MARQUEE_Create", _CreateMarquee, _CheckMarquee, _DeleteWindow}, 2},
     {{"TERMINAL_Create", _CreateTerminal, _CheckPaints, _DeleteWindow}, 2},
+    {{"SCROLLBAR_Create", _CreateScrollbar, _CheckPaints, _DeleteWindow}, 1},
+    {{"SLIDER_Create", _CreateSlider, _CheckPaints, _DeleteWindow}, 1},
+    {{"PROGBAR_Create", _CreateProgbar, _CheckPaints, _DeleteWindow}, 1},
+    {{"LISTBOX_Create", _CreateListbox, _CheckPaints, _DeleteWindow}, 1},
     // frame and client window, button and its text, check box, edit field and its buffer, text
     // and its copy
     {{"GUI_CreateDialogBox", _CreateDialog, _CheckPaints, _DeleteWindow}, 9},
