@@ -1,5 +1,9 @@
-# Host build: the library against the simulated chip, tests, benchmarks and tools.
-find_package(PNG REQUIRED)
+# Host build: the library against the simulated chip, tests, benchmarks and tools. Built for
+# another processor (ORVANE_EMULATED) it holds the library, the simulator and the unit tests only,
+# and the simulator writes no PNG files there (no libpng for that processor).
+if(NOT ORVANE_EMULATED)
+  find_package(PNG REQUIRED)
+endif()
 
 add_library(orvane_sim STATIC ${ORVANE_SIM_SOURCES} ${ORVANE_BOARD_SOURCES})
 add_library(Orvane::sim ALIAS orvane_sim)
@@ -9,7 +13,12 @@ target_include_directories(orvane_sim PUBLIC
   $<INSTALL_INTERFACE:include/orvane>)
 target_include_directories(orvane_sim PRIVATE ${ORVANE_ROOT}/gui/CORE)   # the port hooks, GUI_X.h
 target_compile_definitions(orvane_sim PUBLIC ORVANE_SIM=1)
-target_link_libraries(orvane_sim PUBLIC PNG::PNG)
+if(ORVANE_EMULATED)
+  target_compile_definitions(orvane_sim PUBLIC ORVANE_SIM_PNG=0)
+else()
+  target_compile_definitions(orvane_sim PUBLIC ORVANE_SIM_PNG=1)
+  target_link_libraries(orvane_sim PUBLIC PNG::PNG)
+endif()
 # The simulator is C++ and uses its standard library; a program linked by the C compiler gets
 # the C++ runtime and the maths library here, as the C++ compiler would add them.
 target_link_libraries(orvane_sim INTERFACE $<$<NOT:$<LINK_LANGUAGE:CXX>>:stdc++> m)
@@ -37,6 +46,16 @@ target_link_libraries(orvane_pictures PUBLIC orvane_gui)
 # library, so that Main is linked even though only the reset path in orvane_sim calls it.
 add_library(orvane_selftest OBJECT ${ORVANE_ROOT}/SRC/selftest/selftest.cpp)
 target_link_libraries(orvane_selftest PUBLIC orvane_gui)
+
+if(ORVANE_EMULATED)
+  # GoogleTest from the sources Debian ships, compiled for the same processor.
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  enable_testing()
+  add_subdirectory(${ORVANE_ROOT}/tests ${PROJECT_BINARY_DIR}/tests)
+  return()
+endif()
 
 # Simulator front ends: the window and the headless runner
 add_subdirectory(${ORVANE_ROOT}/sim/frontend ${PROJECT_BINARY_DIR}/sim/frontend)

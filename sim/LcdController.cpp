@@ -2,7 +2,9 @@
 
 #include "Chip.h"
 
+#if ORVANE_SIM_PNG
 #include <png.h>
+#endif
 
 #include <cstdio>
 
@@ -64,6 +66,7 @@ PanelImage scanPanel(Chip &chip) {
   return image;
 }
 
+#if ORVANE_SIM_PNG
 bool writePng(const std::string &path, const PanelImage &image) {
   FILE *file = std::fopen(path.c_str(), "wb");
   if (!file) {
@@ -85,5 +88,9 @@ bool writePng(const std::string &path, const PanelImage &image) {
   png_destroy_write_struct(&png, &info);
   return std::fclose(file) == 0 && ok;
 }
+#else
+// A simulator built without libpng (the suite on another processor) writes no pictures.
+bool writePng(const std::string &, const PanelImage &) { return false; }
+#endif
 
 }  // namespace sim

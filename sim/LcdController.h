@@ -23,7 +23,8 @@ struct PanelImage {
 // low = on) is off, or when the registers describe a buffer outside memory.
 PanelImage scanPanel(Chip &chip);
 
-// Writes the picture as an 8-bit grey PNG; false when the file cannot be written.
+// Writes the picture as an 8-bit grey PNG; false when the file cannot be written (always, in a
+// simulator built without libpng).
 bool writePng(const std::string &path, const PanelImage &image);
 
 }  // namespace sim

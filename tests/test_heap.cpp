@@ -106,6 +106,7 @@ bool holds(GUI_HMEM h, int size, U8 seed) {
 TEST_F(HeapTest, FirstAllocationRoundsUpAndStartsAfterTheAnchor) {
   EXPECT_EQ(GUI_ALLOC_GetNumFreeBytes(), GUI_ALLOC_SIZE);
   EXPECT_EQ(GUI_ALLOC_GetMaxSize(), kMaxBlock);
+  EXPECT_EQ(kMaxBlock, sizeof(void *) == 4 ? 12496 : 12488);
   struct Case { int request, units; };
   // A request of 0 bytes gets the smallest block, so it still yields a handle to free.
   const Case cases[] = {{0, 1},         {1, 1},         {2, 1},
@@ -347,6 +348,8 @@ TEST_F(HeapTest, RandomSequenceMatchesTheModel) {
     }
     std::vector<int> c = chain();
     ASSERT_EQ(c.size(), live.size()) << "step " << step;
+    std::map<int, int> offs0;
+    for (int i : c) offs0[i] = aBlock[i].Off;
     int maxGap = 0;
     int end = kUnit;
     for (int i : c) {
@@ -364,6 +367,12 @@ TEST_F(HeapTest, RandomSequenceMatchesTheModel) {
     ASSERT_EQ(GUI_ALLOC.NumFreeBlocks, kHandles - (int)live.size());
     ASSERT_LE(GUI_ALLOC.NumFreeBytesMin, GUI_ALLOC.NumFreeBytes);
     ASSERT_EQ(GUI_ALLOC_GetMaxSize(), maxGap);
+    if (maxGap > 0) {   // the largest free size is always allocatable at once, nothing moved
+      GUI_HMEM h = GUI_ALLOC_Alloc(maxGap);
+      ASSERT_NE(h, 0) << "step " << step;
+      for (int i : c) ASSERT_EQ(aBlock[i].Off, offs0[i]) << "step " << step;
+      GUI_ALLOC_Free(h);
+    }
   }
   EXPECT_GT(compactions, 20);   // the sequence reaches the paths it is meant to check
   EXPECT_GT(refusals, 20);

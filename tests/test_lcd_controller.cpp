@@ -5,8 +5,11 @@
 #include "44b.h"
 #include "Chip.h"
 #include "LcdController.h"
+#include "SIM.h"
 
+#if ORVANE_SIM_PNG
 #include <png.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -97,6 +100,7 @@ TEST_F(LcdControllerTest, ByteSwapAndMonochromeTakeTheWordApartAsTheirBitsSay) {
   rLCDSADDR1 = Saved1;
 }
 
+#if ORVANE_SIM_PNG
 TEST_F(LcdControllerTest, WritesThePictureAsPng) {
   DrawGreyRamp();
   // In this build's own work folder: other builds run the same test at the same time.
@@ -118,3 +122,9 @@ TEST_F(LcdControllerTest, WritesThePictureAsPng) {
   std::remove(Path.c_str());
   EXPECT_FALSE(sim::writePng("/nonexistent-dir/x.png", Image));
 }
+#else
+TEST_F(LcdControllerTest, WithoutLibpngNoPictureIsWritten) {
+  EXPECT_FALSE(sim::writePng(std::string(ORVANE_TEST_WORK_DIR) + "/panel.png", sim::scanPanel(sim::Chip::get())));
+  EXPECT_EQ(SIM_SaveScreenPNG(ORVANE_TEST_WORK_DIR "/panel.png"), 1);
+}
+#endif

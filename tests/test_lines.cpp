@@ -168,6 +168,40 @@ TEST_F(LinesTest, LinesWrittenStraightIntoTheFrameBufferEqualThoseThroughTheDevi
   }
 }
 
+// The frame-buffer walk gathers the pixels of a flat line word by word and turns the pixel mask
+// of a steep one column by column: short lines from every position in a word, in every
+// direction and of every length up to 19, each in a cell of its own, on a background of
+// another grey (so that a pixel set in the wrong word or row shows), must match the layered
+// path in both draw modes.
+TEST_F(LinesTest, ShortLinesFromEveryPositionInAWordMatchTheDeviceLayers) {
+  Prng r(23);
+  for (int Screenful = 0; Screenful < 12; Screenful++) {
+    struct Seg { int x0, y0, x1, y1; };
+    std::vector<Seg> Segs;
+    for (int c = 0; c < 48; c++) {
+      int x0 = c % 8 * 40 + 16 + (c + Screenful) % 8, y0 = c / 8 * 40 + 20;
+      Segs.push_back({x0, y0, x0 + r.range(-19, 19), y0 + r.range(-19, 19)});
+    }
+    for (bool Xor : {false, true}) {
+      auto draw = [&] {
+        GUI_SetColorIndex(6);
+        GUI_FillRect(0, 0, 319, 239);
+        GUI_SetColorIndex(11);
+        for (const Seg &l : Segs) GUI_DrawLine(l.x0, l.y0, l.x1, l.y1);
+        GUI_SetColorIndex(15);
+      };
+      Screen Direct = drawn(draw, Xor);
+      Screen ThroughLayers;
+      {
+        CallCounter Layered;
+        ThroughLayers = drawn(draw, Xor);
+        EXPECT_GT(Layered.pixels + Layered.hlines + Layered.vlines, 48);
+      }
+      EXPECT_EQ(diff(Direct, ThroughLayers), "") << "screen " << Screenful << (Xor ? " XOR" : "");
+    }
+  }
+}
+
 TEST_F(LinesTest, HorizontalStretchesReachTheDriverAsRuns) {
   CallCounter Calls;
   GUI_DrawLine(0, 50, 299, 50);

@@ -199,6 +199,18 @@ TEST_F(WmTest, DefaultHandlingAnswersQueriesAndPassesKeysUp) {
   EXPECT_EQ(events, (std::vector<Event>{{q, WM_USER, {}}, {p, WM_USER, {}}}));
 }
 
+// The records as the board lays them out (4-byte pointers, 4-byte heap units), and as a 64-bit
+// PC does: the 12,500-byte heap holds fewer windows there.
+TEST_F(WmTest, RecordsTakeTheBoardsSizesOnA32BitTarget) {
+  const bool board = sizeof(void *) == 4;
+  EXPECT_EQ(sizeof(WM_Obj), board ? 32u : 40u);
+  EXPECT_EQ(1 << GUI_BLOCK_ALIGN, board ? 4 : 8);
+  EXPECT_EQ(sizeof(tBlock), 8u);
+  EXPECT_EQ(sizeof(GUI_Heap), board ? 12500u : 12504u);
+  EXPECT_EQ(sizeof(aBlock), 392u * 8);
+  EXPECT_EQ(sizeof(WM_MESSAGE), board ? 12u : 16u);
+}
+
 // With the heap full, creation returns 0 and changes nothing: no window, no message beyond the
 // parent's size query.
 TEST_F(WmTest, CreationFailsCleanlyWhenTheHeapIsFull) {

@@ -1,7 +1,7 @@
 // LCD_Direct.h: internal to the library (C++ only). The display driver's frame buffer written
 // directly by shape code whose pixels already lie in the context's clip rectangle (which lies
-// on the panel): a 1-pixel line then costs a store per pixel instead of two calls per run
-// through the clipped layer and the device table. Same pixels as the driver's own functions.
+// on the panel): a 1-pixel line then costs a few instructions per pixel instead of two calls
+// per run through the clipped layer and the device table. Same pixels as the driver's own.
 #pragma once
 
 #include "GUI_PixelKernels.h"
@@ -32,54 +32,123 @@ class Pen {
   // ady a step, reaches dx.
   template <bool Swapped>
   void Line(int a, int aEnd, int m, int Rem, int dx, int ady, int Step) const {
-    if (Xor_) {
-      _Walk<Swapped, true>(a, aEnd, m, Rem, dx, ady, Step);
+    const int x = Swapped ? m : a, y = Swapped ? a : m;
+    Walk w{_Line(y) + x / Fb::kPerWord, aEnd - a, Rem - dx, dx, ady};
+    const int j = x % Fb::kPerWord;
+    if (!Swapped) {
+      if (Xor_) _Flat<true>(w, j, Step * kWordsPerLine); else _Flat<false>(w, j, Step * kWordsPerLine);
+    } else if (Step > 0) {
+      if (Xor_) _Steep<true, +1>(w, j); else _Steep<false, +1>(w, j);
     } else {
-      _Walk<Swapped, false>(a, aEnd, m, Rem, dx, ady, Step);
+      if (Xor_) _Steep<true, -1>(w, j); else _Steep<false, -1>(w, j);
     }
   }
 
  private:
   static U32 *_Line(int y) { return frameBuffer16 + y * kWordsPerLine; }
 
-  template <bool Swapped, bool Xor>
-  void _Walk(int a, int aEnd, int m, int Rem, int dx, int ady, int Step) const {
-    const int x = Swapped ? m : a, y = Swapped ? a : m;
-    U32 *pWord = _Line(y) + x / Fb::kPerWord;
-    U32 Mask = Fb::pixelMask(x);
+  // The walk's state: the word of the current pixel, the steps still to go after it, and the
+  // error term kept below zero (Rem - dx): the minor coordinate moves when a step makes it >= 0.
+  struct Walk {
+    U32 *p;
+    int n, E;
+    const int dx, ady;
+    bool MinorStep() {
+      E += ady;
+      if (E < 0) return false;
+      E -= dx;
+      return true;
+    }
+  };
+
+  template <bool Xor>
+  static void _Put(U32 *p, U32 Mask, U32 Pattern) {
+    *p = Xor ? *p ^ Mask : (*p & ~Mask) | (Pattern & Mask);
+  }
+
+  // A line steeper than 45 degrees: every step a new row, one read-modify-write per pixel; the
+  // pixel's bits within the word turn (rotate) only when the column changes, into the next word
+  // when they wrap.
+  template <bool Xor, int Dir>
+  void _Steep(Walk w, int j) const {
+    constexpr int kBpp = LCD_BITSPERPIXEL;
     const U32 Pattern = Fb::replicate(Index_);
-    const int MinorWords = Step * kWordsPerLine;
-    for (int n = aEnd - a;; n--) {
-      *pWord = Xor ? *pWord ^ Mask : (*pWord & ~Mask) | (Pattern & Mask);
-      if (n == 0) return;
-      Rem += ady;
-      const bool Minor = Rem >= dx;
-      if (Minor) Rem -= dx;
-      if (Swapped) {
-        pWord += kWordsPerLine;
-        if (Minor) _MoveInRow(pWord, Mask, Step);
-      } else {
-        _MoveInRow(pWord, Mask, 1);
-        if (Minor) pWord += MinorWords;
+    U32 Mask = Fb::pixelMask(j), Keep = ~Mask, Set = Pattern & Mask;
+    for (;;) {
+      *w.p = Xor ? *w.p ^ Mask : (*w.p & Keep) | Set;
+      if (--w.n < 0) return;
+      w.p += kWordsPerLine;
+      if (w.MinorStep()) {
+        if (Dir > 0) {
+          Mask = Mask >> kBpp | Mask << (32 - kBpp);
+          w.p += Mask >> 31;   // wrapped round to the leftmost pixel: the next word
+        } else {
+          Mask = Mask << kBpp | Mask >> (32 - kBpp);
+          w.p -= Mask & 1;     // wrapped round to the rightmost pixel: the word before
+        }
+        Keep = ~Mask;
+        Set = Pattern & Mask;
       }
     }
   }
-  // One pixel to the right (Dir 1) or left (Dir -1) within a line.
-  static void _MoveInRow(U32 *&pWord, U32 &Mask, int Dir) {
-    if (Dir > 0) {
-      Mask >>= LCD_BITSPERPIXEL;
-      if (!Mask) {
-        Mask = Fb::pixelMask(0);
-        pWord++;
-      }
-    } else {
-      Mask <<= LCD_BITSPERPIXEL;
-      if (!Mask) {
-        Mask = Fb::pixelMask(Fb::kPerWord - 1);
-        pWord--;
+
+  // A line at most 45 degrees steep: every step the next column; the pixels that share a word
+  // and a row are gathered into one mask and written at once, when the row changes or the word
+  // is full. Within the words the line fills to their end the positions are unrolled, so a
+  // pixel costs its step and an OR of a constant; the step comes before the pixel, so that none
+  // follows the last one.
+  template <bool Xor>
+  struct FlatWalk {
+    Walk w;
+    const int Stride;
+    const U32 Pattern;
+    U32 Acc;
+    void Step() {
+      if (w.MinorStep()) {
+        _Put<Xor>(w.p, Acc, Pattern);
+        Acc = 0;
+        w.p += Stride;
       }
     }
+    template <int J>
+    void Pixel() {
+      Step();
+      Acc |= Fb::pixelMask(J);
+    }
+  };
+
+  template <bool Xor>
+  void _Flat(Walk w, int j, int Stride) const {
+    static_assert(Fb::kPerWord == 8, "the unrolled row walk handles 8 pixels a word");
+    FlatWalk<Xor> f{w, Stride, Fb::replicate(Index_), Fb::pixelMask(j)};
+    int Left = w.n;   // pixels after the first
+    for (j++;; j = Fb::kPerWord) {
+      if (j == Fb::kPerWord) {
+        _Put<Xor>(f.w.p, f.Acc, f.Pattern);
+        f.Acc = 0;
+        f.w.p++;
+        j = 0;
+      }
+      if (Left < Fb::kPerWord - j) break;
+      Left -= Fb::kPerWord - j;
+      switch (j) {
+        case 0: f.template Pixel<0>(); [[fallthrough]];
+        case 1: f.template Pixel<1>(); [[fallthrough]];
+        case 2: f.template Pixel<2>(); [[fallthrough]];
+        case 3: f.template Pixel<3>(); [[fallthrough]];
+        case 4: f.template Pixel<4>(); [[fallthrough]];
+        case 5: f.template Pixel<5>(); [[fallthrough]];
+        case 6: f.template Pixel<6>(); [[fallthrough]];
+        default: f.template Pixel<7>();
+      }
+    }
+    for (U32 Mask = Fb::pixelMask(j); Left > 0; Left--, Mask >>= LCD_BITSPERPIXEL) {
+      f.Step();
+      f.Acc |= Mask;
+    }
+    _Put<Xor>(f.w.p, f.Acc, f.Pattern);
   }
+
   bool Xor_;
   unsigned Index_;
 };

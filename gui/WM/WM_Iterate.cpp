@@ -51,6 +51,14 @@ template <typename F> bool _ForEachObstacle(const Box &r, F f) {
   return false;
 }
 
+bool _Deliver(const Box &r) {
+  if (ClipContext.Cnt > kMaxRectIndex) {
+    return false;
+  }
+  ClipContext.CurRect = {(I16)r.x0, (I16)r.y0, (I16)r.x1, (I16)r.y1};
+  return true;
+}
+
 // Finds the next rectangle after CurRect (or the first one when Cnt is 0).
 bool _FindNextRect() {
   const GUI_RECT &CR = ClipContext.ClientRect;
@@ -73,7 +81,9 @@ bool _FindNextRect() {
       // Band height: afterwards every obstacle covers either all rows of the band or none.
       r.y1 = CR.y1;
       r.x1 = CR.x1;
-      _ForEachObstacle(r, [&r](const GUI_RECT &o) {
+      bool Covered = false;
+      _ForEachObstacle(r, [&r, &Covered](const GUI_RECT &o) {
+        Covered = true;
         if (o.y0 > r.y0) {
           if (o.y0 - 1 < r.y1) r.y1 = o.y0 - 1;
         } else if (o.y1 < r.y1) {
@@ -81,6 +91,10 @@ bool _FindNextRect() {
         }
         return false;
       });
+      // Nothing covers the rest of the area (a drawing call's usual case): all of it at once.
+      if (!Covered) {
+        return _Deliver(r);
+      }
     }
     // Skip covered columns: every jump lands just right of an obstacle that covered the column,
     // so no free column is passed over, whatever order the obstacles come in.
@@ -106,11 +120,7 @@ bool _FindNextRect() {
       r.x1 = o.x0 - 1;
       return false;
     });
-    if (ClipContext.Cnt > kMaxRectIndex) {
-      return false;
-    }
-    ClipContext.CurRect = {(I16)r.x0, (I16)r.y0, (I16)r.x1, (I16)r.y1};
-    return true;
+    return _Deliver(r);
   }
 }
 

@@ -54,10 +54,16 @@ WM_HWIN _CreateDialog(const GUI_WIDGET_CREATE_INFO *paWidget, int NumWidgets, WM
   if (!hDialog) {
     return 0;
   }
+  // An outer window whose client window could not be made has no place for the widgets, which
+  // would otherwise land on the desktop and outlive the dialog.
+  const WM_HWIN hClient = WM_GetClientWindow(hDialog);
+  if (!hClient) {
+    WM_DeleteWindow(hDialog);
+    return 0;
+  }
   if (pRun) {
     pRun->hDialog = hDialog;
   }
-  const WM_HWIN hClient = WM_GetClientWindow(hDialog);
   WIDGET_OrState(hDialog, paWidget[0].Flags);
   WM_ShowWindow(hDialog);
   WM_ShowWindow(hClient);
