@@ -3,6 +3,7 @@
 #include "FontScenes.h"
 #include "Scenes.h"
 #include "TextScenes.h"
+#include "WidgetScenes.h"
 #include "WmScenes.h"
 #include "Gfx2dScenes.h"
 #include "MemdevScenes.h"
@@ -47,6 +48,8 @@ const bench::Work kWork[] = {
     {"circle/r100", nullptr, bench::FilledCircle<100>},
     {"S3", nullptr, bench::SceneS3},                {"string16B", nullptr, bench::String16B},
     {"stringHZK16", nullptr, bench::StringHZK16},
+    // widgets
+    {"S6/widgets", bench::BuildWidgetsS6, bench::RepaintWidgetsS6},
     // Memory devices
     {"memdev/direct", nullptr, bench::MemdevDirect},
     {"memdev/largest/opaque", nullptr, bench::MemdevBands<0, GUI_MEMDEV_NOTRANS>},

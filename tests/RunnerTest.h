@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +59,24 @@ inline std::vector<uint8_t> readGreyPng(const fs::path &path, int &width, int &h
   width = (int)image.width;
   height = (int)image.height;
   return pixels;
+}
+
+// What a program reported on the serial line, one entry per report: the pieces that begin with
+// one of the prefixes, each up to the end of its line. The sampling interrupt's '+' and
+// coordinate lines interleave with them, so a '+' also ends a report.
+inline std::vector<std::string> serialReports(const std::string &serial, std::initializer_list<const char *> prefixes) {
+  std::vector<std::string> v;
+  for (size_t at = 0; at < serial.size(); at++) {
+    for (const char *prefix : prefixes) {
+      if (serial.compare(at, std::char_traits<char>::length(prefix), prefix) == 0) {
+        const size_t end = serial.find_first_of("\r\n+", at);
+        v.push_back(serial.substr(at, end - at));
+        at = end == std::string::npos ? serial.size() : end;
+        break;
+      }
+    }
+  }
+  return v;
 }
 
 }  // namespace runnertest

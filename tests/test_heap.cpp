@@ -10,6 +10,10 @@
 #include <random>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 // Blocks come in units of 4 bytes on the target and 8 on a 64-bit host, where records in the heap
@@ -21,6 +25,14 @@ constexpr int kRealBytes = GUI_ALLOC_SIZE - kUnit;
 constexpr int kMaxBlock = kRealBytes & ~(kUnit - 1);
 constexpr int kHandles = GUI_MAXBLOCKS - 1;
 
+// Under AddressSanitizer the heap poisons the bytes no block owns; the fixture copies the whole
+// heap, gaps included, so it lifts that first.
+void unpoisonHeap() {
+#if defined(__SANITIZE_ADDRESS__)
+  ASAN_UNPOISON_MEMORY_REGION(&GUI_Heap, sizeof GUI_Heap);
+#endif
+}
+
 int offsetOf(GUI_HMEM h) { return (int)((U8 *)GUI_ALLOC_h2p(h) - GUI_Heap.abHeap); }
 
 // Each test gets an empty heap; the heap of the rest of the suite (desktop window included) is
@@ -29,6 +41,7 @@ class HeapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GUI_ALLOC_GetNumFreeBytes();   // make sure the saved heap is an initialised one
+    unpoisonHeap();
     savedHeap = GUI_Heap;
     memcpy(savedTable, aBlock, sizeof aBlock);
     savedInfo = GUI_ALLOC;
@@ -36,6 +49,7 @@ class HeapTest : public ::testing::Test {
     GUI_ALLOC_Init();
   }
   void TearDown() override {
+    unpoisonHeap();
     GUI_Heap = savedHeap;
     memcpy(aBlock, savedTable, sizeof aBlock);
     GUI_ALLOC = savedInfo;
@@ -232,6 +246,27 @@ TEST_F(HeapTest, CompactionJoinsScatteredGapsAndKeepsData) {
   const U8 *p = (const U8 *)GUI_ALLOC_h2p(n);
   EXPECT_TRUE(std::all_of(p, p + request, [](U8 b) { return b == 0; }));
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Bytes no block owns are poisoned, so a read of a freed object is reported: after a free, after
+// a compaction that slid blocks down over the gaps, and not in any live block.
+TEST_F(HeapTest, BytesOutsideLiveBlocksArePoisoned) {
+  auto poisoned = [](GUI_HMEM h, int n) { return __asan_region_is_poisoned(GUI_ALLOC_h2p(h), (size_t)n) != nullptr; };
+  std::vector<GUI_HMEM> v;
+  for (int i = 0; i < 30; i++) v.push_back(GUI_ALLOC_Alloc(320));
+  for (GUI_HMEM h : v) EXPECT_FALSE(poisoned(h, 320));
+  const U8 *pFreed = (const U8 *)GUI_ALLOC_h2p(v[1]);
+  GUI_ALLOC_Free(v[1]);
+  EXPECT_TRUE(__asan_address_is_poisoned(pFreed));
+  EXPECT_TRUE(__asan_address_is_poisoned(pFreed + 319));
+  for (int i = 0; i < 30; i += 2) GUI_ALLOC_Free(v[i]);
+  GUI_HMEM n = GUI_ALLOC_Alloc(GUI_ALLOC_GetMaxSize() + 320);   // forces a compaction
+  ASSERT_NE(n, 0);
+  for (int i = 3; i < 30; i += 2) EXPECT_FALSE(poisoned(v[i], 320)) << i;
+  EXPECT_FALSE(poisoned(n, 16));
+  EXPECT_TRUE(__asan_address_is_poisoned(&GUI_Heap.abHeap[GUI_ALLOC_SIZE - 16]));   // the free tail
+}
+#endif
 
 // Compaction stops looking once a gap in the middle has grown large enough: the new block goes
 // there, and the blocks above it stay where they are.

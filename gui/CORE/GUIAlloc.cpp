@@ -4,6 +4,19 @@
 
 #include <string.h>
 
+// Under AddressSanitizer the bytes no block owns are poisoned, so that reading an object after it
+// was freed (a widget its parent deleted, say) is reported instead of passing unnoticed.
+#if defined(__SANITIZE_ADDRESS__)
+#define GUI_ALLOC_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GUI_ALLOC_POISON 1
+#endif
+#endif
+#ifdef GUI_ALLOC_POISON
+#include <sanitizer/asan_interface.h>
+#endif
+
 extern "C" {
 
 GUI_HEAP GUI_Heap;
@@ -34,6 +47,26 @@ int _GapAfter(int i) {
   return (Next ? aBlock[Next].Off : GUI_ALLOC_SIZE) - _End(i);
 }
 
+// Marks bytes of the heap as owned by no block (Poisoned) or by one.
+void _SetPoisoned(int Off, int Size, bool Poisoned) {
+#ifdef GUI_ALLOC_POISON
+  if (Poisoned) {
+    ASAN_POISON_MEMORY_REGION(&GUI_Heap.abHeap[Off], (size_t)Size);
+  } else {
+    ASAN_UNPOISON_MEMORY_REGION(&GUI_Heap.abHeap[Off], (size_t)Size);
+  }
+#else
+  (void)Off, (void)Size, (void)Poisoned;
+#endif
+}
+
+// Every gap between blocks, and the end of the heap after the last one.
+void _PoisonGaps() {
+  for (int i = 0; i >= 0; i = aBlock[i].Next ? aBlock[i].Next : -1) {
+    _SetPoisoned(_End(i), _GapAfter(i), true);
+  }
+}
+
 int _FindFreeHandle() {
   for (int i = 1; i < GUI_MAXBLOCKS; i++) {
     if (aBlock[i].Size == 0) {
@@ -58,6 +91,7 @@ int _FindHole(int Size) {
 // One pass up the chain sliding blocks down over the gaps too small for Size; the first gap
 // large enough is left where it is and becomes the insertion point. Handles and order are kept.
 int _Compact(int Size) {
+  _SetPoisoned(0, GUI_ALLOC_SIZE, false);
   int iInsert = -1;
   int i = 0;
   for (int Next = aBlock[i].Next; Next; i = Next, Next = aBlock[i].Next) {
@@ -74,6 +108,7 @@ int _Compact(int Size) {
   if (iInsert < 0 && GUI_ALLOC_SIZE - _End(i) >= Size) {
     iInsert = i;
   }
+  _PoisonGaps();
   return iInsert;
 }
 
@@ -91,6 +126,8 @@ void GUI_ALLOC_Init(void) {
   aBlock[0].Size = kAnchorSize;
   aBlock[0].Off = 0;
   aBlock[0].Next = 0;
+  _SetPoisoned(0, GUI_ALLOC_SIZE, false);
+  _PoisonGaps();
   IsInitialized = 1;
 }
 
@@ -139,6 +176,7 @@ GUI_HMEM GUI_ALLOC_Alloc(int size) {
   if (GUI_ALLOC.NumFreeBytes < GUI_ALLOC.NumFreeBytesMin) {
     GUI_ALLOC.NumFreeBytesMin = GUI_ALLOC.NumFreeBytes;
   }
+  _SetPoisoned(New.Off, size, false);
   memset(&GUI_Heap.abHeap[New.Off], 0, (size_t)size);
   return (GUI_HMEM)hNew;
 }
@@ -151,6 +189,7 @@ void GUI_ALLOC_Free(GUI_HMEM hMem) {
   tBlock &b = aBlock[hMem];
   GUI_ALLOC.NumFreeBytes = (I16)(GUI_ALLOC.NumFreeBytes + b.Size);
   GUI_ALLOC.NumUsedBytes = (I16)(GUI_ALLOC.NumUsedBytes - b.Size);
+  _SetPoisoned(b.Off, b.Size, true);
   b.Size = 0;
   aBlock[b.Prev].Next = b.Next;
   if (b.Next) {

@@ -188,6 +188,56 @@ void    WM_NotifyParent(WM_HWIN hChild, int Notification);
 void WM_ShowWindow(WM_HWIN hWin);
 void WM_HideWindow(WM_HWIN hWin);
 
+/* Position and size, in screen coordinates */
+void WM_MoveWindow(WM_HWIN hWin, int dx, int dy);
+void WM_MoveTo(WM_HWIN hWin, int x, int y);
+void WM_ResizeWindow(WM_HWIN hWin, int dx, int dy);
+void WM_SetSize(WM_HWIN hWin, int XSize, int YSize);
+
+/* Stacking order among siblings */
+void WM_BringToTop(WM_HWIN hWin);
+void WM_BringToBottom(WM_HWIN hWin);
+
+/* Enabled state, kept by widgets */
+void WM_EnableWindow(WM_HWIN hWin);
+void WM_DisableWindow(WM_HWIN hWin);
+void WM_SetEnableState(WM_HWIN hWin, int State);
+
+/* Keyboard focus */
+int     WM_SetFocus(WM_HWIN hWin);
+WM_HWIN WM_SetFocusOnNextChild(WM_HWIN hParent);
+WM_HWIN WM_GetFocussedChild(WM_HWIN hWin);
+int     WM__GetHasFocus(WM_HWIN hWin);
+
+/* Scroll state, kept by windows with scroll bars */
+typedef struct {
+  I32 NumItems;
+  I32 v;
+  I32 PageSize;
+} WM_SCROLL_STATE;
+
+void WM_GetScrollState(WM_HWIN hWin, WM_SCROLL_STATE *pScrollState);
+void WM_SetScrollState(WM_HWIN hWin, const WM_SCROLL_STATE *pScrollState);
+
+/* Queries answered by the window's callback */
+GUI_COLOR WM_GetBkColor(WM_HWIN hWin);
+WM_HWIN   WM_GetClientWindow(WM_HWIN hWin);
+int       WM_GetId(WM_HWIN hWin);
+void      WM_GetInsideRect(WM_HWIN hWin, GUI_RECT *pRect);
+WM_HWIN   WM_GetDialogItem(WM_HWIN hDialog, int Id);
+
+/* Queries of the window record: the tree, position and size (0 for the active window) */
+WM_HWIN WM_GetParent(WM_HWIN hWin);
+WM_HWIN WM_GetFirstChild(WM_HWIN hWin);
+WM_HWIN WM_GetNextSibling(WM_HWIN hWin);
+int     WM_GetWindowOrgX(WM_HWIN hWin);
+int     WM_GetWindowOrgY(WM_HWIN hWin);
+int     WM_GetOrgX(void);
+int     WM_GetOrgY(void);
+int     WM_GetWindowSizeX(WM_HWIN hWin);
+int     WM_GetWindowSizeY(WM_HWIN hWin);
+void    WM_GetWindowRect(GUI_RECT *pRect);
+
 /* Visible-rectangle iteration: the body runs once per rectangle, each installed as the clip rectangle */
 int  WM__InitIVRSearch(const GUI_RECT *pMaxRect);
 int  WM__GetNextIVR(void);

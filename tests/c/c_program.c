@@ -9,6 +9,7 @@
 #include "LCD.h"
 #include "MEMDEV.h"
 #include "WM.h"
+#include "DIALOG.h"
 #include "44b.h"
 #include "44blib.h"
 #include "def.h"
@@ -68,6 +69,27 @@ static int _WindowTree(void) {
   WM_DeleteWindow(hFrame);
   Errors += WM_IsWindow(_hChild) != 0;
   Errors += GUI_GetUsedMem() != UsedMem;
+  Errors += GUI_ALLOC_GetNumFreeBytes() != FreeBytes;
+  return Errors;
+}
+
+/* Widgets from C: a button made from a table row, a check box and a radio group */
+static int _Widgets(void) {
+  static const GUI_WIDGET_CREATE_INFO Row = {BUTTON_CreateIndirect, "OK", GUI_ID_OK, 10, 10, 40, 20, WM_CF_SHOW, 0};
+  int Errors = 0;
+  int FreeBytes = GUI_ALLOC_GetNumFreeBytes();
+  BUTTON_Handle hButton = BUTTON_CreateIndirect(&Row, 0, 200, 100, NULL);
+  CHECKBOX_Handle hBox = CHECKBOX_Create(260, 100, 15, 15, 0, GUI_ID_CHECK0, WM_CF_SHOW);
+  RADIO_Handle hRadio = RADIO_Create(260, 130, 16, 0, 0, GUI_ID_RADIO0, WM_CF_SHOW, 3);
+  CHECKBOX_Check(hBox);
+  RADIO_Inc(hRadio);
+  WM_Exec();
+  Errors += WM_GetId(hButton) != GUI_ID_OK || CHECKBOX_IsChecked(hBox) != 1 || RADIO_GetValue(hRadio) != 1;
+  Errors += LCD_GetPixelIndex(211, 111) != 15 || LCD_GetPixelIndex(212, 112) != 10; /* lit edge, face */
+  Errors += LCD_GetPixelIndex(264, 108) != 0;   /* the check mark */
+  WM_DeleteWindow(hButton);
+  WM_DeleteWindow(hBox);
+  WM_DeleteWindow(hRadio);
   Errors += GUI_ALLOC_GetNumFreeBytes() != FreeBytes;
   return Errors;
 }
@@ -168,6 +190,7 @@ int main(int argc, char **argv) {
   }
   Errors += _Simulator();
   Errors += _MemoryDevice();
+  Errors += _Widgets();   /* after the saved screen, which has a reference picture */
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }

@@ -6,8 +6,7 @@
 //   key 1..4         the box of that key's message along the window's bottom edge turns black
 //   time             a bar along the top of the screen, GUI_GetTime() / 20 pixels long
 // Each touch and key message is also reported on serial port 0.
-#include "44b.h"
-#include "44blib.h"
+#include "BoardProgram.h"
 #include "GUI.h"
 #include "WM.h"
 
@@ -68,13 +67,7 @@ void _cbWindow(WM_MESSAGE *pMsg) {
 }  // namespace
 
 extern "C" void Main(void) {
-  Port_Init();
-  Uart_Init(0, 115200);
-  Uart_Select(0);
-  Uart_Printf("touch window\n");   // before the sampling's heartbeat begins
-  Timer3_TouchExe_Init();
-  GUI_Init();
-  WM_SetDesktopColor(GUI_DARKGRAY);
+  StartWindowProgram("touch window");
   WM__hWinFocus = WM_CreateWindow(kWinX, kWinY, kWinW, kWinH, WM_CF_SHOW, _cbWindow, 0);
   for (;;) {
     GUI_Exec();   // every step polls the keys, which takes 100 ms

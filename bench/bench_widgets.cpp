@@ -1,0 +1,20 @@
+// Time of the widgets: the full repaint of scene S6's buttons and check boxes.
+#include "BenchRun.h"
+#include "WidgetScenes.h"
+
+namespace {
+
+void RepaintS6(benchmark::State &state) {
+  bench::InitScreen();
+  bench::BuildWidgetsS6();
+  for (auto _ : state) {
+    bench::RepaintWidgetsS6();
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(RepaintS6)->Name("Widgets/S6_ButtonsCheckBoxes");
+
+BENCHMARK_MAIN();
