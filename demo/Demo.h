@@ -15,6 +15,12 @@ extern "C" {
 
 void Main(void);
 
+#if !DEMO_TIMED
+/* The touch screen's calibration, its drawing test and the on-screen keyboard, each followed
+   by a wait for a board key */
+void TouchScreens(void);
+#endif
+
 /* Samples */
 void ShowColorBar(void);
 void DrawPolygon(void);

@@ -42,11 +42,6 @@ void _StartUp() {
   GUI_Init();
 }
 
-#if !DEMO_TIMED
-// Touch calibration, its test and the on-screen keyboard.
-void _TouchScreens() {}
-#endif
-
 // The anti-aliased lines screen.
 void _AntialiasingScreen() {}
 
@@ -197,7 +192,7 @@ void Main(void) {
   for (;;) {
     _Logo();
 #if !DEMO_TIMED
-    _TouchScreens();
+    TouchScreens();
 #endif
     _HelloWorld();
     _Fonts();
