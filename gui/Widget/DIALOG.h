@@ -5,6 +5,7 @@
 #include "Widget.h"
 #include "BUTTON.h"
 #include "CHECKBOX.h"
+#include "EDIT.h"
 #include "RADIO.h"
 #include "FRAMEWIN.h"
 #include "TEXT.h"
