@@ -5,6 +5,7 @@
 #if !DEMO_TIMED
 
 #include "BUTTON.h"
+#include "EDIT.h"
 #include "GUITouch.h"
 
 #include "44blib.h"
@@ -171,18 +172,24 @@ int _ExecKeyboard() {
   ahButton[kNumKeys] = BUTTON_Create(89, 212, 109, 25, ' ', WM_CF_SHOW);   // the space bar
   BUTTON_Handle hButtonESC = BUTTON_Create(230, 40, 80, 25, GUI_ID_CANCEL, WM_CF_SHOW);
   BUTTON_SetText(hButtonESC, "ESC");
+  EDIT_Handle hEdit = EDIT_Create(5, 70, 310, 25, ' ', 80, 0);
+  EDIT_SetFont(hEdit, &GUI_Font8x16);
   BUTTON_SetBkColor(ahButton[49], 0, GUI_RED);   // index 0: released
   BUTTON_SetBkColor(ahButton[50], 0, GUI_BLUE);
 
   int Key;
   do {
     Key = WaitKey();
+    if (Key != 0 && Key != 2) {
+      EDIT_AddKey(hEdit, Key);
+    }
   } while (Key != 'N' && Key != 2 && Key != 0);
 
   for (BUTTON_Handle hButton : ahButton) {
     BUTTON_Delete(hButton);
   }
   BUTTON_Delete(hButtonESC);
+  EDIT_Delete(hEdit);
   return Key;
 }
 

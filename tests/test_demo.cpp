@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -102,25 +104,54 @@ const std::vector<Screen> &timedScreens() {
   return screens;
 }
 
-// The touch build: a short press of key 1 every second, a snapshot just before each press.
+// The touch build's screens of step 2, driven by the pen and the keys: the calibration's two
+// targets and the touch to go on, a drawing of three dots, the keyboard left by board key 2.
+// From kTouchHello on a short press of key 1 every second, a snapshot just before each press.
+constexpr double kTouchHello = 7.9;
+const char kTouchScreensScript[] =
+    "1.0 key 1 down\n1.12 key 1 up\n"             // leaves the logo
+    "1.3 pen 15 224\n1.7 pen up\n"                // first target
+    "2.0 pen 304 15\n2.4 pen up\n"                // second target
+    "3.0 pen 160 120\n3.3 pen up\n"               // the results are read: go on
+    "3.6 key 1 down\n3.72 key 1 up\n"
+    "4.0 pen 100 100\n4.3 pen 150 120\n4.6 pen 200 150\n4.9 pen up\n"   // drawing test
+    "6.0 key 1 down\n6.12 key 1 up\n"
+    "6.5 key 3 down\n6.62 key 3 up\n"             // to the keyboard's edit field
+    "7.0 key 2 down\n7.12 key 2 up\n"             // ends the keyboard
+    "7.5 key 1 down\n7.62 key 1 up\n";
+
 const std::vector<Screen> &touchScreens() {
   static const std::vector<Screen> screens = [] {
-    const char *names[] = {"logo",     "hello",    "fonts",    "colorbar", "bitmaps",  "pictureA",
-                           "pictureB", "pictureC", "pictureD", "pictureE", "picture1", "picture2",
-                           "picture3", "circles",  "polygon",  "rings",    "ellipses"};
-    std::vector<Screen> s;
-    for (int i = 0; i < 17; i++) s.push_back({names[i], 0.9 + i});
+    std::vector<Screen> s = {{"logo", 0.9},       {"target1", 1.2},      {"target1_ok", 1.6},
+                             {"target2", 1.9},    {"calibrated", 2.8},   {"drawing", 4.8},
+                             {"drawing_wiped", 5.8}, {"keyboard", 6.8}};
+    const char *names[] = {"hello",    "fonts",    "colorbar", "bitmaps",  "pictureA", "pictureB",
+                           "pictureC", "pictureD", "pictureE", "picture1", "picture2", "picture3",
+                           "circles",  "polygon",  "rings",    "ellipses"};
+    for (int i = 0; i < 16; i++) s.push_back({names[i], kTouchHello + i});
     return s;
   }();
   return screens;
 }
 
-std::string touchPresses(int n) {
-  std::string script;
-  for (int i = 1; i <= n; i++) {
-    script += std::to_string(i) + ".0 key 1 down\n" + std::to_string(i) + ".12 key 1 up\n";
+// The touch screens, then n presses of key 1, one a second from the hello screen on.
+std::string touchScript(int n) {
+  std::string script = kTouchScreensScript;
+  for (int i = 0; i < n; i++) {
+    char press[64];
+    std::snprintf(press, sizeof press, "%.2f key 1 down\n%.2f key 1 up\n", kTouchHello + 0.1 + i,
+                  kTouchHello + 0.22 + i);
+    script += press;
   }
   return script;
+}
+
+int countIndex(const imgconv::Image &image, int index) {
+  int n = 0;
+  for (int y = 0; y < image.height; y++) {
+    for (int x = 0; x < image.width; x++) n += indexAt(image, x, y) == index;
+  }
+  return n;
 }
 
 }  // namespace
@@ -205,28 +236,72 @@ TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
   EXPECT_TRUE(samePixels(run.Shots.back(), run.Shots[0])) << "the second round's logo differs from the first";
 }
 
-TEST(DemoTest, TouchBuildAdvancesOneScreenPerKeyPress) {
+TEST(DemoTest, TouchBuildCalibratesThenAdvancesOneScreenPerKeyPress) {
   const auto &screens = touchScreens();
-  DemoRun run = runDemo(ORVANE_TOUCHDEMO, "touch", screens, screens.back().Time + 0.2,
-                    touchPresses((int)screens.size() - 1));
+  DemoRun run = runDemo(ORVANE_TOUCHDEMO, "touch", screens, screens.back().Time + 0.2, touchScript(15));
   ASSERT_EQ(run.Shots.size(), screens.size());
   EXPECT_NE(run.Serial.find("\r\n orvane demo"), std::string::npos);
   for (size_t i = 1; i < screens.size(); i++) {
     EXPECT_FALSE(samePixels(run.Shots[i], run.Shots[i - 1])) << "screen " << screens[i].Name << " did not come";
   }
   matchReferences(run, "touch", screens);
+
+  // Each target: a white disc of radius 10 with a red one of radius 5 inside, on red.
+  const int red = greyIndexOf(0x0000FF);
+  for (auto [shot, x, y] : {std::tuple{1, 15, 224}, std::tuple{3, 304, 15}}) {
+    const imgconv::Image &target = run.Shots[(size_t)shot];
+    for (int d = 0; d <= 12; d++) {
+      const int want = d <= 5 ? red : d <= 10 ? 15 : red;
+      EXPECT_EQ(indexAt(target, x, y - d), want) << screens[(size_t)shot].Name << " " << d << " above the centre";
+    }
+  }
+  // The second prompt ends 20 pixels left of its target: ink up to x 283, none beyond.
+  const imgconv::Image &target2 = run.Shots[3];
+  int inkRight = -1;
+  for (int x = 0; x < 290; x++) {
+    for (int y = 15; y < 30; y++) inkRight = indexAt(target2, x, y) == 15 ? x : inkRight;
+  }
+  EXPECT_LE(inkRight, 283);
+  EXPECT_GE(inkRight, 278);
+
+  // After the calibration the sampling reports the pen where it is: the touch to go on at
+  // (160, 120) and the drawing test's three positions, each shown as a white dot of radius 5.
+  const size_t calibrated = run.Serial.find("x=304");
+  ASSERT_NE(calibrated, std::string::npos);
+  for (const char *line : {"\nx=159,y=120", "\nx=100,y=100", "\nx=149,y=120", "\nx=200,y=149"}) {
+    EXPECT_NE(run.Serial.find(line, calibrated), std::string::npos) << line;
+  }
+  const imgconv::Image &drawing = run.Shots[5];
+  for (auto [x, y] : {std::pair{100, 100}, std::pair{149, 120}, std::pair{200, 149}}) {
+    EXPECT_EQ(indexAt(drawing, x, y), 15);
+    EXPECT_EQ(indexAt(drawing, x + 5, y), 15);
+    EXPECT_EQ(indexAt(drawing, x + 6, y), red);
+  }
+  EXPECT_EQ(countIndex(drawing, 15) + countIndex(drawing, red), 320 * 240) << "dots on red, and no button";
+  EXPECT_EQ(countIndex(run.Shots[6], red), 320 * 240) << "lifting the pen wipes the drawing";
+
+  // The keyboard is never painted while the board's key wait blocks: below the headings only
+  // the blue background.
+  const imgconv::Image &keyboard = run.Shots[7];
+  const int blue = greyIndexOf(0xFF0000);
+  for (int y = 40; y < 240; y++) {
+    for (int x = 0; x < 320; x++) ASSERT_EQ(indexAt(keyboard, x, y), blue) << x << "," << y;
+  }
+  EXPECT_GT(countIndex(keyboard, 15), 100) << "the headings";
 }
 
 TEST(DemoTest, HeldKeyAdvancesSeveralScreens) {
   // WaitKey does not wait for the release: a key held for half a second runs through screens.
-  const std::vector<Screen> after = {{"held", 2.0}};
-  DemoRun held = runDemo(ORVANE_TOUCHDEMO, "held", after, 2.1, "1.0 key 2 down\n1.5 key 2 up\n");
+  std::string held = kTouchScreensScript;
+  char hold[64];
+  std::snprintf(hold, sizeof hold, "%.2f key 2 down\n%.2f key 2 up\n", kTouchHello + 0.1, kTouchHello + 0.6);
+  const std::vector<Screen> after = {{"held", kTouchHello + 1.1}};
+  DemoRun heldRun = runDemo(ORVANE_TOUCHDEMO, "held", after, kTouchHello + 1.2, held + hold);
   const auto &screens = touchScreens();
-  DemoRun pressed = runDemo(ORVANE_TOUCHDEMO, "pressed", screens, screens.back().Time + 0.2,
-                        touchPresses((int)screens.size() - 1));
+  DemoRun pressed = runDemo(ORVANE_TOUCHDEMO, "pressed", screens, screens.back().Time + 0.2, touchScript(15));
   int reached = -1;
   for (size_t i = 0; i < screens.size(); i++) {
-    if (samePixels(held.Shots[0], pressed.Shots[i])) reached = (int)i;
+    if (samePixels(heldRun.Shots[0], pressed.Shots[i])) reached = (int)i;
   }
-  EXPECT_GE(reached, 3) << "a held key should pass several screens";
+  EXPECT_GE(reached, 8 + 3) << "a held key should pass several screens";
 }
