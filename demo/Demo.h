@@ -24,6 +24,7 @@ void TouchScreens(void);
 /* Samples */
 void ShowColorBar(void);
 void DrawPolygon(void);
+void GUIDEMO_Messagebox(void);
 
 #ifdef __cplusplus
 }

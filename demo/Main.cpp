@@ -46,7 +46,7 @@ void _StartUp() {
 void _AntialiasingScreen() {}
 
 // The sample sequence, beginning with the message box.
-void _Samples() {}
+void _Samples() { GUIDEMO_Messagebox(); }
 
 void _Logo() {
   GUI_Clear();

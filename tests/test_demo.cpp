@@ -129,12 +129,17 @@ const std::vector<Screen> &touchScreens() {
                            "pictureC", "pictureD", "pictureE", "picture1", "picture2", "picture3",
                            "circles",  "polygon",  "rings",    "ellipses"};
     for (int i = 0; i < 16; i++) s.push_back({names[i], kTouchHello + i});
+    // The sample sequence: key 1 leaves the ellipses, board key 4 (Enter) closes each message box.
+    s.push_back({"messagebox1", kTouchHello + 15.6});
+    s.push_back({"messagebox2", kTouchHello + 16.1});
+    s.push_back({"logo_again", kTouchHello + 16.6});
     return s;
   }();
   return screens;
 }
 
-// The touch screens, then n presses of key 1, one a second from the hello screen on.
+// The touch screens, then n presses of key 1, one a second from the hello screen on; after the
+// sixteenth (the ellipses) two presses of key 4 close the message boxes.
 std::string touchScript(int n) {
   std::string script = kTouchScreensScript;
   for (int i = 0; i < n; i++) {
@@ -142,6 +147,12 @@ std::string touchScript(int n) {
     std::snprintf(press, sizeof press, "%.2f key 1 down\n%.2f key 1 up\n", kTouchHello + 0.1 + i,
                   kTouchHello + 0.22 + i);
     script += press;
+  }
+  if (n == 16) {
+    char enter[96];
+    std::snprintf(enter, sizeof enter, "%.2f key 4 down\n%.2f key 4 up\n%.2f key 4 down\n%.2f key 4 up\n",
+                  kTouchHello + 15.7, kTouchHello + 15.82, kTouchHello + 16.2, kTouchHello + 16.32);
+    script += enter;
   }
   return script;
 }
@@ -161,7 +172,12 @@ TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
   // One more snapshot: the logo of the second round, after the dialog heading's reset.
   std::vector<Screen> shots = screens;
   shots.push_back({"logo again", screens.back().Time + kTimedScreenSeconds});
-  DemoRun run = runDemo(ORVANE_TIMEDEMO, "timed", shots, shots.back().Time + 0.5);
+  // Board key 4 (Enter) closes the sample sequence's two message boxes.
+  const double boxes = screens.back().Time + kTimedScreenSeconds / 2;
+  char enter[96];
+  std::snprintf(enter, sizeof enter, "%.2f key 4 down\n%.2f key 4 up\n%.2f key 4 down\n%.2f key 4 up\n", boxes,
+                boxes + 0.12, boxes + 0.5, boxes + 0.62);
+  DemoRun run = runDemo(ORVANE_TIMEDEMO, "timed", shots, shots.back().Time + 0.5, enter);
   ASSERT_EQ(run.Shots.size(), shots.size());
   EXPECT_EQ(run.Serial.rfind("\r\n orvane demo", 0), 0u) << run.Serial;
   for (size_t i = 1; i < screens.size(); i++) {
@@ -238,7 +254,7 @@ TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
 
 TEST(DemoTest, TouchBuildCalibratesThenAdvancesOneScreenPerKeyPress) {
   const auto &screens = touchScreens();
-  DemoRun run = runDemo(ORVANE_TOUCHDEMO, "touch", screens, screens.back().Time + 0.2, touchScript(15));
+  DemoRun run = runDemo(ORVANE_TOUCHDEMO, "touch", screens, screens.back().Time + 0.2, touchScript(16));
   ASSERT_EQ(run.Shots.size(), screens.size());
   EXPECT_NE(run.Serial.find("\r\n orvane demo"), std::string::npos);
   for (size_t i = 1; i < screens.size(); i++) {
@@ -288,6 +304,15 @@ TEST(DemoTest, TouchBuildCalibratesThenAdvancesOneScreenPerKeyPress) {
     for (int x = 0; x < 320; x++) ASSERT_EQ(indexAt(keyboard, x, y), blue) << x << "," << y;
   }
   EXPECT_GT(countIndex(keyboard, 15), 100) << "the headings";
+
+  // The message boxes stand on a black desktop; closing the second ends the round, and the next
+  // one begins with the logo as the first did.
+  for (size_t shot : {screens.size() - 3, screens.size() - 2}) {
+    EXPECT_EQ(indexAt(run.Shots[shot], 0, 0), 0);
+    EXPECT_EQ(indexAt(run.Shots[shot], 319, 239), 0);
+    EXPECT_GT(countIndex(run.Shots[shot], 0), 320 * 200) << screens[shot].Name;
+  }
+  EXPECT_TRUE(samePixels(run.Shots.back(), run.Shots[0])) << "the second round's logo differs from the first";
 }
 
 TEST(DemoTest, HeldKeyAdvancesSeveralScreens) {
