@@ -5,6 +5,8 @@
 
 #include "GUI.h"
 
+#include "44blib.h"
+
 #ifndef DEMO_TIMED
 #define DEMO_TIMED 0
 #endif
@@ -25,6 +27,11 @@ void TouchScreens(void);
 void ShowColorBar(void);
 void DrawPolygon(void);
 void GUIDEMO_Messagebox(void);
+void DemoBandingMemdev(void);
+void Demo_DrawGraph(void);
+
+/* The samples' way out: a board key pressed now (one look at the keys, no waiting) */
+static inline int Demo_KeyPressed(void) { return GetKey() != 0xFF; }
 
 #ifdef __cplusplus
 }

@@ -46,7 +46,13 @@ void _StartUp() {
 void _AntialiasingScreen() {}
 
 // The sample sequence, beginning with the message box.
-void _Samples() { GUIDEMO_Messagebox(); }
+void _Samples() {
+  GUIDEMO_Messagebox();
+  GUI_Clear();
+  DemoBandingMemdev();
+  GUI_Clear();
+  Demo_DrawGraph();
+}
 
 void _Logo() {
   GUI_Clear();

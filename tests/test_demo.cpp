@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +93,40 @@ int greyIndexOf(unsigned color) {
   return (int)((r + g + b + 1) / 3);
 }
 
+// The sample sequence from the moment its first message box shows: board key 4 (Enter) closes
+// each message box, key 1 ends the banding device, the curves end by themselves and the next
+// round begins with the logo. A snapshot shortly before each key, which is
+// a tap: held until the program has looked once, so the next sample does not see it too.
+struct SampleStep {
+  const char *Name;
+  double Snap;   // seconds after the start of the sequence; the key follows 0.1 s later
+  int Key;       // 0: none
+};
+// The curves run their ten seconds each: a picture through the memory device takes more than
+// the 99 ms after which they go on without a delay and without looking at the keys.
+const SampleStep kSampleSteps[] = {
+    {"messagebox1", 0.5, 4}, {"messagebox2", 1.0, 4}, {"banding", 3.0, 1},
+    {"random_graph", 5.0, 0}, {"sine_wave", 15.0, 0}, {"logo_again", 24.5, 0},
+};
+
+void addSampleSequence(double start, std::vector<Screen> &screens) {
+  for (const SampleStep &step : kSampleSteps) screens.push_back({step.Name, start + step.Snap});
+}
+
+std::string sampleSequenceScript(double start) {
+  std::string script;
+  for (const SampleStep &step : kSampleSteps) {
+    if (step.Key == 0) continue;
+    char tap[48];
+    std::snprintf(tap, sizeof tap, "%.2f key %d tap\n", start + step.Snap + 0.1, step.Key);
+    script += tap;
+  }
+  return script;
+}
+
+// The timed build's sequence starts once the ellipses' delay is over.
+const double kTimedSamples = kTimedScreenSeconds * 15 + 0.3;
+
 const std::vector<Screen> &timedScreens() {
   static const std::vector<Screen> screens = [] {
     const char *names[] = {"logo",     "fonts",    "colorbar", "pictureA", "pictureB",
@@ -99,6 +134,7 @@ const std::vector<Screen> &timedScreens() {
                            "picture3", "circles",  "polygon",  "rings",    "ellipses"};
     std::vector<Screen> s;
     for (int i = 0; i < 15; i++) s.push_back({names[i], 1.5 + kTimedScreenSeconds * i});
+    addSampleSequence(kTimedSamples, s);
     return s;
   }();
   return screens;
@@ -108,6 +144,7 @@ const std::vector<Screen> &timedScreens() {
 // targets and the touch to go on, a drawing of three dots, the keyboard left by board key 2.
 // From kTouchHello on a short press of key 1 every second, a snapshot just before each press.
 constexpr double kTouchHello = 7.9;
+constexpr double kTouchSamples = kTouchHello + 15.1;   // key 1 leaves the ellipses
 const char kTouchScreensScript[] =
     "1.0 key 1 down\n1.12 key 1 up\n"             // leaves the logo
     "1.3 pen 15 224\n1.7 pen up\n"                // first target
@@ -129,17 +166,14 @@ const std::vector<Screen> &touchScreens() {
                            "pictureC", "pictureD", "pictureE", "picture1", "picture2", "picture3",
                            "circles",  "polygon",  "rings",    "ellipses"};
     for (int i = 0; i < 16; i++) s.push_back({names[i], kTouchHello + i});
-    // The sample sequence: key 1 leaves the ellipses, board key 4 (Enter) closes each message box.
-    s.push_back({"messagebox1", kTouchHello + 15.6});
-    s.push_back({"messagebox2", kTouchHello + 16.1});
-    s.push_back({"logo_again", kTouchHello + 16.6});
+    addSampleSequence(kTouchSamples, s);
     return s;
   }();
   return screens;
 }
 
 // The touch screens, then n presses of key 1, one a second from the hello screen on; after the
-// sixteenth (the ellipses) two presses of key 4 close the message boxes.
+// sixteenth (the ellipses) the keys of the sample sequence.
 std::string touchScript(int n) {
   std::string script = kTouchScreensScript;
   for (int i = 0; i < n; i++) {
@@ -148,12 +182,7 @@ std::string touchScript(int n) {
                   kTouchHello + 0.22 + i);
     script += press;
   }
-  if (n == 16) {
-    char enter[96];
-    std::snprintf(enter, sizeof enter, "%.2f key 4 down\n%.2f key 4 up\n%.2f key 4 down\n%.2f key 4 up\n",
-                  kTouchHello + 15.7, kTouchHello + 15.82, kTouchHello + 16.2, kTouchHello + 16.32);
-    script += enter;
-  }
+  if (n == 16) script += sampleSequenceScript(kTouchSamples);
   return script;
 }
 
@@ -165,20 +194,60 @@ int countIndex(const imgconv::Image &image, int index) {
   return n;
 }
 
+size_t shotIndex(const std::vector<Screen> &screens, const char *name) {
+  for (size_t i = 0; i < screens.size(); i++) {
+    if (std::string(screens[i].Name) == name) return i;
+  }
+  ADD_FAILURE() << "no screen " << name;
+  return 0;
+}
+
+// The sample sequence's screens, the same in both builds.
+void checkSampleScreens(const DemoRun &run, const std::vector<Screen> &screens) {
+  // The message boxes stand on a black desktop.
+  for (const char *name : {"messagebox1", "messagebox2"}) {
+    const imgconv::Image &box = run.Shots[shotIndex(screens, name)];
+    EXPECT_EQ(indexAt(box, 0, 0), 0);
+    EXPECT_EQ(indexAt(box, 319, 239), 0);
+    EXPECT_GT(countIndex(box, 0), 320 * 200) << name;
+  }
+  // The banding device draws nothing outside its area (0, 70) to (320, 170), below the heading.
+  const imgconv::Image &banding = run.Shots[shotIndex(screens, "banding")];
+  for (int y = 171; y < 240; y++) {
+    for (int x = 0; x < 320; x++) ASSERT_EQ(indexAt(banding, x, y), 0) << x << "," << y;
+  }
+  // The moving sine waves: the curve in green from some start p below 90, the same values 15
+  // further on in yellow over it, every point of both on the curve area. Curves that pass
+  // through the same pixel show the colour drawn last, so green points may show yellow.
+  const imgconv::Image &waves = run.Shots[shotIndex(screens, "sine_wave")];
+  const int green = greyIndexOf(0x00FF00), yellow = greyIndexOf(0x00FFFF);
+  auto sine = [](int i) { return (int)(std::sin(4 * i * 0.0174533) * 140 / 2 + 70); };
+  int found = -1;
+  for (int p = 0; p < 90 && found < 0; p++) {
+    bool all = true;
+    for (int i = 0; i < 300 && all; i++) {
+      const int g = indexAt(waves, 19 + i, 80 + sine(p + i));
+      all = (g == green || g == yellow) && indexAt(waves, 19 + i, 80 + sine(p + 15 + i)) == yellow;
+    }
+    if (all) found = p;
+  }
+  EXPECT_GE(found, 0) << "no start whose two curves are both on the screen";
+  for (int x = 18; x <= 319; x++) {
+    EXPECT_EQ(indexAt(waves, x, 79), 15) << "the frame's top at " << x;
+    EXPECT_EQ(indexAt(waves, x, 220), 15) << "the frame's bottom at " << x;
+  }
+  // The next round begins with the logo, drawn exactly as the first.
+  EXPECT_TRUE(samePixels(run.Shots[shotIndex(screens, "logo_again")], run.Shots[0]))
+      << "the second round's logo differs from the first";
+}
+
 }  // namespace
 
 TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
   const auto &screens = timedScreens();
-  // One more snapshot: the logo of the second round, after the dialog heading's reset.
-  std::vector<Screen> shots = screens;
-  shots.push_back({"logo again", screens.back().Time + kTimedScreenSeconds});
-  // Board key 4 (Enter) closes the sample sequence's two message boxes.
-  const double boxes = screens.back().Time + kTimedScreenSeconds / 2;
-  char enter[96];
-  std::snprintf(enter, sizeof enter, "%.2f key 4 down\n%.2f key 4 up\n%.2f key 4 down\n%.2f key 4 up\n", boxes,
-                boxes + 0.12, boxes + 0.5, boxes + 0.62);
-  DemoRun run = runDemo(ORVANE_TIMEDEMO, "timed", shots, shots.back().Time + 0.5, enter);
-  ASSERT_EQ(run.Shots.size(), shots.size());
+  DemoRun run = runDemo(ORVANE_TIMEDEMO, "timed", screens, screens.back().Time + 0.5,
+                        sampleSequenceScript(kTimedSamples));
+  ASSERT_EQ(run.Shots.size(), screens.size());
   EXPECT_EQ(run.Serial.rfind("\r\n orvane demo", 0), 0u) << run.Serial;
   for (size_t i = 1; i < screens.size(); i++) {
     EXPECT_FALSE(samePixels(run.Shots[i], run.Shots[i - 1])) << "screen " << screens[i].Name << " did not come";
@@ -248,8 +317,8 @@ TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
   }
 
   // XOR ends with the dialog heading's GUI_SetDefault: the next round's logo is drawn in normal
-  // mode on black, exactly as the first.
-  EXPECT_TRUE(samePixels(run.Shots.back(), run.Shots[0])) << "the second round's logo differs from the first";
+  // mode on black, exactly as the first (checked with the samples).
+  checkSampleScreens(run, screens);
 }
 
 TEST(DemoTest, TouchBuildCalibratesThenAdvancesOneScreenPerKeyPress) {
@@ -305,14 +374,7 @@ TEST(DemoTest, TouchBuildCalibratesThenAdvancesOneScreenPerKeyPress) {
   }
   EXPECT_GT(countIndex(keyboard, 15), 100) << "the headings";
 
-  // The message boxes stand on a black desktop; closing the second ends the round, and the next
-  // one begins with the logo as the first did.
-  for (size_t shot : {screens.size() - 3, screens.size() - 2}) {
-    EXPECT_EQ(indexAt(run.Shots[shot], 0, 0), 0);
-    EXPECT_EQ(indexAt(run.Shots[shot], 319, 239), 0);
-    EXPECT_GT(countIndex(run.Shots[shot], 0), 320 * 200) << screens[shot].Name;
-  }
-  EXPECT_TRUE(samePixels(run.Shots.back(), run.Shots[0])) << "the second round's logo differs from the first";
+  checkSampleScreens(run, screens);
 }
 
 TEST(DemoTest, HeldKeyAdvancesSeveralScreens) {
@@ -329,4 +391,40 @@ TEST(DemoTest, HeldKeyAdvancesSeveralScreens) {
     if (samePixels(heldRun.Shots[0], pressed.Shots[i])) reached = (int)i;
   }
   EXPECT_GE(reached, 8 + 3) << "a held key should pass several screens";
+}
+
+// Every sample, the touch screens and each run of a sample in both builds, gives the heap back
+// as it found it: the same free bytes and the same bytes in use.
+TEST(DemoTest, EverySampleReturnsTheHeapToItsBaseline) {
+  struct Build {
+    const char *Program, *Tag;
+    std::vector<Screen> Screens;
+    std::string Script;
+    std::vector<std::string> Samples;
+  };
+  const std::vector<std::string> samples = {"GUIDEMO_Messagebox", "DemoBandingMemdev", "Demo_DrawGraph"};
+  std::vector<std::string> touchSamples = samples;
+  touchSamples.insert(touchSamples.begin(), "TouchScreens");
+  const Build builds[] = {
+      {ORVANE_TOUCHDEMO_SAMPLE_HEAP, "touch_heap", touchScreens(), touchScript(16), touchSamples},
+      {ORVANE_TIMEDEMO_SAMPLE_HEAP, "timed_heap", timedScreens(), sampleSequenceScript(kTimedSamples), samples},
+  };
+  for (const Build &b : builds) {
+    SCOPED_TRACE(b.Tag);
+    const fs::path log = fs::path(ORVANE_TEST_WORK_DIR) / (std::string(b.Tag) + ".log");
+    fs::remove(log);
+    setenv("ORVANE_SAMPLE_HEAP_LOG", log.c_str(), 1);
+    runDemo(b.Program, b.Tag, {}, b.Screens.back().Time + 0.5, b.Script);
+    unsetenv("ORVANE_SAMPLE_HEAP_LOG");
+    std::ifstream in(log);
+    std::vector<std::string> seen;
+    std::string name;
+    int freeBefore, freeAfter, usedBefore, usedAfter;
+    while (in >> name >> freeBefore >> freeAfter >> usedBefore >> usedAfter) {
+      EXPECT_EQ(freeAfter, freeBefore) << name;
+      EXPECT_EQ(usedAfter, usedBefore) << name;
+      seen.push_back(name);
+    }
+    EXPECT_EQ(seen, b.Samples) << "each sample of the round once, in order";
+  }
 }

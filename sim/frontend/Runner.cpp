@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "Chip.h"
+#include "Input.h"
 #include "LcdController.h"
 #include "Schedule.h"
 #include "Window.h"
@@ -26,6 +27,7 @@ class Run : public ScheduleActions {
   std::unique_ptr<Window> window;
   FILE *serialFile = nullptr;
   unsigned scriptKeys = 0;   // bit k-1 for key k
+  InputQueue scriptTaps;     // a tap is held until the program has looked at the keys
   unsigned boardKeys = 0;    // what the board was told last
 
   void apply(const ScriptEvent &event) override {
@@ -42,6 +44,11 @@ class Run : public ScheduleActions {
       case ScriptEvent::Kind::KeyUp:
         scriptKeys &= ~(1u << (event.key - 1));
         break;
+      case ScriptEvent::Kind::KeyTap:
+        scriptTaps.keyDown(event.key);
+        scriptTaps.keyUp(event.key);
+        scriptTaps.apply(sim::nowNs(), sim::keyPortReads());
+        break;
       case ScriptEvent::Kind::Serial:
         for (char c : event.text) sim::receive(0, c);
         break;
@@ -53,7 +60,7 @@ class Run : public ScheduleActions {
 
   // A key is held while the script or the window holds it.
   void updateKeys() {
-    unsigned keys = scriptKeys | (window ? window->heldKeys() : 0);
+    unsigned keys = scriptKeys | scriptTaps.keys() | (window ? window->heldKeys() : 0);
     for (int k = 1; k <= 4; k++) {
       unsigned bit = 1u << (k - 1);
       if ((keys ^ boardKeys) & bit) sim::setKey(k, keys & bit);
@@ -115,6 +122,8 @@ void onTime(uint64_t nowNs, void *ctx) {
     case Schedule::Step::Running:
       break;
   }
+  run.scriptTaps.apply(nowNs, sim::keyPortReads());
+  run.updateKeys();
   if (run.window) {
     if (!run.window->pump(nowNs, run.scriptKeys)) run.finish(0);
     run.updateKeys();
