@@ -5,15 +5,18 @@
 
 namespace bench {
 
-// Scene S2: on S1's background, 1,000 lines of 1 pixel between random end points.
-inline void SceneS2() {
+// On S1's background, 1,000 lines between random end points, drawn by pfLine.
+inline void RandomLines(void (*pfLine)(int, int, int, int)) {
   SceneS1();
   Prng r;
   for (int i = 0; i < 1000; i++) {
     int x0 = r() % 320, y0 = r() % 240, x1 = r() % 320, y1 = r() % 240;
-    GUI_DrawLine(x0, y0, x1, y1);
+    pfLine(x0, y0, x1, y1);
   }
 }
+
+// Scene S2: the lines of 1 pixel.
+inline void SceneS2() { RandomLines(GUI_DrawLine); }
 
 // Scene S5: on S1's background, ten filled circles of radius 50.
 inline void SceneS5() {

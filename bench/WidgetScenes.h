@@ -1,9 +1,10 @@
 // Widget work shared by the timed benchmarks and the instruction counts: the widgets of scene S6
-// built so far (five labelled buttons and two check boxes on a grey desktop), repainted in full
-// through the window manager.
+// built so far (a message box, five labelled buttons and two check boxes on a grey desktop),
+// repainted in full through the window manager.
 #pragma once
 
 #include "DIALOG.h"
+#include "Dialog_Intern.h"
 #include "GUI_Protected.h"
 
 namespace bench {
@@ -17,6 +18,7 @@ inline void BuildWidgetsS6() {
   }
   CHECKBOX_Check(CHECKBOX_Create(10, 170, 15, 15, 0, GUI_ID_CHECK0, WM_CF_SHOW));
   CHECKBOX_Create(40, 170, 15, 15, 0, GUI_ID_CHECK1, WM_CF_SHOW);
+  GUI__CreateMessageBox("Message", "Note", 0);   // centred, above the rest
   WM_Exec();
 }
 

@@ -1,4 +1,4 @@
-// Time of the widgets: the full repaint of scene S6's buttons and check boxes.
+// Time of the widgets: the full repaint of scene S6's message box, buttons and check boxes.
 #include "BenchRun.h"
 #include "WidgetScenes.h"
 

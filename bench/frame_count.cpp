@@ -1,5 +1,6 @@
 // Draws one named piece of work once, with callgrind collecting only while it draws:
 //   valgrind --tool=callgrind --instr-atstart=no orvane_frame_count NAME
+#include "AAScenes.h"
 #include "FontScenes.h"
 #include "Scenes.h"
 #include "TextScenes.h"
@@ -58,6 +59,14 @@ const bench::Work kWork[] = {
     {"memdev/bands6/trans", nullptr, bench::MemdevBands<6, GUI_MEMDEV_HASTRANS>},
     {"memdev/bands30/opaque", nullptr, bench::MemdevBands<30, GUI_MEMDEV_NOTRANS>},
     {"memdev/bands30/trans", nullptr, bench::MemdevBands<30, GUI_MEMDEV_HASTRANS>},
+    // Anti-aliasing
+    {"S2/aa", nullptr, bench::SceneS2AA},
+#if ORVANE_BENCH_AA_FONTS
+    {"textAA2", nullptr, bench::TextAA2},
+    {"textAA4", nullptr, bench::TextAA4},
+    {"textAA4/trans", nullptr, bench::TextAA4Trans},
+    {"textAA", nullptr, bench::TextDoubleRes},
+#endif
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // including a parent that deletes the button while it is being told of the release.
 #include "WidgetTest.h"
 
+#include <climits>
 #include <set>
 #include <utility>
 
@@ -180,6 +181,24 @@ TEST_F(ButtonTest, TableRowsCreateAtTheirOffsetWithOrWithoutAName) {
     "............", ".#########5.", ".#AAAAAAAA5.", ".#AAAAAAAA5.", ".#AAAAAAAA5.",
     ".#AAAAAAAA5.", ".#AAAAAAAA5.", ".#AAAAAAAA5.", ".5555555555.", "............"}));
   EXPECT_EQ(BUTTON_CreateIndirect(nullptr, hParent, 0, 0, nullptr), 0);
+}
+
+// Offsets at the ends of the int range: the sum keeps the 16 bits window coordinates have, so the
+// widgets land where the full sum would put them (INT_MAX + 10 is 9 in 16 bits), defined.
+TEST_F(ButtonTest, TableRowsAtOffsetsAtTheEndsOfTheIntRange) {
+  const GUI_WIDGET_CREATE_INFO rows[] = {
+    {BUTTON_CreateIndirect, "OK", 1, 10, 20, 30, 16, 0, 0},
+    {CHECKBOX_CreateIndirect, nullptr, 2, 10, 20, 0, 0, 0, 0},
+    {RADIO_CreateIndirect, nullptr, 3, -32768, 32767, 0, 0, 0, 2},
+  };
+  for (const GUI_WIDGET_CREATE_INFO &row : rows) {
+    WM_HWIN h = row.pfCreateIndirect(&row, 0, INT_MAX, INT_MIN, nullptr);
+    ASSERT_NE(h, 0) << row.Id;
+    // INT_MAX ends in 16 one bits (-1), INT_MIN in 16 zero bits
+    const int x = (I16)(U16)(row.x0 - 1), y = row.y0;
+    EXPECT_EQ(WM_H2P(h)->Rect.x0, x) << row.Id;
+    EXPECT_EQ(WM_H2P(h)->Rect.y0, y) << row.Id;
+  }
 }
 
 TEST_F(ButtonTest, AFullHeapCreatesNothing) {

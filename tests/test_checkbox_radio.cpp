@@ -6,6 +6,7 @@
 #include "44blib.h"
 #include "Board.h"
 
+#include <climits>
 #include <tuple>
 
 using namespace widgettest;
@@ -242,6 +243,12 @@ TEST_F(RadioTest, ArrowKeysAndBoardKeysMoveTheSelectionWithinTheButtons) {
   EXPECT_EQ(RADIO_GetValue(h), 2);
   RADIO_SetValue(h, -4);
   EXPECT_EQ(RADIO_GetValue(h), 0);
+  RADIO_AddValue(h, INT_MAX);   // the sum is taken wide enough: clamped, not overflowed
+  EXPECT_EQ(RADIO_GetValue(h), 2);
+  RADIO_AddValue(h, INT_MIN);
+  EXPECT_EQ(RADIO_GetValue(h), 0);
+  RADIO_SetValue(h, INT_MAX);
+  EXPECT_EQ(RADIO_GetValue(h), 2);
   RADIO_Inc(0);
   EXPECT_EQ(RADIO_GetValue(0), 0);
 }

@@ -2,6 +2,7 @@
 #include "Gfx2dTest.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 using namespace gfx;
@@ -310,4 +311,127 @@ TEST_F(CircleTest, ArcsAndPiesAcrossQuadrantsDrawEachPixelOnce) {
         ASSERT_FALSE(lit(Disc, x, y)) << x << "," << y;
       }
     }
+}
+
+// Circles and ellipses walk only the steps and rows the clip rectangle can see. Without the
+// clip rectangle's hint (pClipRect_HL) they walk everything and the clipped layer drops what
+// lies outside: both must give the same pixels, also in XOR mode, where a pixel drawn once more
+// or less shows.
+class BoundedWalkTest : public CircleTest {
+ protected:
+  struct Shape {
+    const char *Name;
+    void (*pfDraw)(int x0, int y0, int rx, int ry);
+  };
+  static constexpr Shape kShapes[] = {{"circle", [](int x0, int y0, int r, int) { GL_DrawCircle(x0, y0, r); }},
+                                      {"filled circle", [](int x0, int y0, int r, int) { GL_FillCircle(x0, y0, r); }},
+                                      {"ellipse", GL_DrawEllipse},
+                                      {"filled ellipse", GL_FillEllipse}};
+
+  // The clip rectangle's pixels after drawing the shape into it, with or without the hint.
+  static std::vector<U8> inClip(const Shape &s, const GUI_RECT &Clip, int x0, int y0, int rx, int ry, bool Xor,
+                                bool Hint) {
+    GUI_Context.ClipRect = Clip;
+    GUI_SetDrawMode(GUI_DRAWMODE_NORMAL);
+    GUI_ClearRect(Clip.x0, Clip.y0, Clip.x1, Clip.y1);
+    GUI_SetDrawMode(Xor ? GUI_DRAWMODE_XOR : GUI_DRAWMODE_NORMAL);
+    GUI_Context.ClipRect = Clip;
+    GUI_Context.pClipRect_HL = Hint ? &GUI_Context.ClipRect : nullptr;
+    s.pfDraw(x0, y0, rx, ry);
+    GUI_Context.pClipRect_HL = &GUI_Context.ClipRect;
+    GUI_Context.ClipRect = {0, 0, kW - 1, kH - 1};
+    GUI_SetDrawMode(GUI_DRAWMODE_NORMAL);
+    std::vector<U8> v;
+    for (int y = Clip.y0; y <= Clip.y1; y++)
+      for (int x = Clip.x0; x <= Clip.x1; x++) v.push_back((U8)LCD_L0_GetPixelIndex(x, y));
+    return v;
+  }
+
+  // Compares both walks; true when the shape drew anything there.
+  static bool expectSameWalks(const GUI_RECT &Clip, int x0, int y0, int rx, int ry) {
+    bool Drawn = false;
+    for (const Shape &s : kShapes) {
+      for (bool Xor : {false, true}) {
+        std::vector<U8> Whole = inClip(s, Clip, x0, y0, rx, ry, Xor, false);
+        EXPECT_EQ(inClip(s, Clip, x0, y0, rx, ry, Xor, true), Whole)
+            << s.Name << " at " << x0 << "," << y0 << " radii " << rx << ", " << ry << " clip " << Clip.x0 << ","
+            << Clip.y0 << ".." << Clip.x1 << "," << Clip.y1 << (Xor ? " XOR" : "");
+        for (U8 v : Whole) Drawn |= v != 0;
+      }
+    }
+    return Drawn;
+  }
+};
+
+TEST_F(BoundedWalkTest, SmallClipRectanglesAllRoundSmallShapes) {
+  // Every radius up to 120, with a small clip rectangle on the edge every 5 degrees: the walks
+  // are cut at every step, the last steps of each eighth included.
+  Prng r(77);
+  int Drawn = 0;
+  for (int Radius = 0; Radius <= 120; Radius++) {
+    int rx = Radius, ry = Radius % 3 ? Radius : r.range(0, 120);
+    for (int Deg = 0; Deg < 360; Deg += 5) {
+      double a = Deg * M_PI / 180;
+      int px = 160 + (int)std::lround(rx * std::cos(a)), py = 120 - (int)std::lround(ry * std::sin(a));
+      GUI_RECT Clip = {(I16)(px - r.range(0, 4)), (I16)(py - r.range(0, 4)), 0, 0};
+      Clip.x1 = (I16)(Clip.x0 + r.range(0, 8));
+      Clip.y1 = (I16)(Clip.y0 + r.range(0, 8));
+      Drawn += expectSameWalks(Clip, 160, 120, rx, ry);
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_GT(Drawn, 121 * 72 / 2);
+}
+
+TEST_F(BoundedWalkTest, ClipRectanglesOnShapesOfEveryRadiusUpTo16Bits) {
+  Prng r(2024);
+  int Drawn = 0;
+  for (int n = 0; n < 400; n++) {
+    GUI_RECT Clip;
+    Clip.x0 = (I16)r.range(0, 300);
+    Clip.y0 = (I16)r.range(0, 220);
+    Clip.x1 = (I16)r.range(Clip.x0, std::min(319, Clip.x0 + 60));
+    Clip.y1 = (I16)r.range(Clip.y0, std::min(239, Clip.y0 + 60));
+    // The edge passes through the clip rectangle (a point of it at a random angle), or the
+    // centre lies in or near it.
+    auto Radius = [&] { return n % 4 == 0 ? r.range(0, 400) : n % 4 == 1 ? r.range(9000, 11000) : r.range(0, 32767); };
+    int rx = n == 0 ? 32767 : Radius(), ry = n % 3 ? Radius() : rx;
+    // Circles (every third) often on the end of an eighth, where the walk leaves some rows undrawn.
+    double a = (n % 3 == 0 ? 450 + 900 * r.range(0, 3) : r.range(0, 3599)) * M_PI / 1800;
+    int px = r.range(Clip.x0, Clip.x1), py = r.range(Clip.y0, Clip.y1);
+    int x0 = n % 5 ? px - (int)std::lround(rx * std::cos(a)) : r.range(-50, 370);
+    int y0 = n % 5 ? py + (int)std::lround(ry * std::sin(a)) : r.range(-50, 290);
+    Drawn += expectSameWalks(Clip, x0, y0, rx, ry);
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(Drawn, 300);
+}
+
+// A table of the drawing functions above with radii at the end of the int range: the work
+// follows the clip rectangle, not the radius. The calls that reach the driver are counted.
+TEST_F(CircleTest, HugeRadiiCostWhatTheScreenShows) {
+  static int Calls;
+  struct Counter {
+    static void Pixel(int x, int y) { Calls++; LCD_HL_APIList.pfDrawPixel(x, y); }
+    static void HLine(int x0, int y, int x1) { Calls++; LCD_HL_APIList.pfDrawHLine(x0, y, x1); }
+  };
+  const tLCD_HL_APIList Counting = {Counter::HLine, Counter::Pixel};
+  struct Case {
+    const char *Name;
+    std::function<void()> Draw;
+  } Cases[] = {{"circle", [] { GUI_DrawCircle(160, 120, INT_MAX); }},
+               {"filled circle", [] { GUI_FillCircle(160, 120, INT_MAX); }},
+               {"ellipse", [] { GUI_DrawEllipse(160, 120, INT_MAX, INT_MAX); }},
+               {"filled ellipse", [] { GUI_FillEllipse(160, 120, INT_MAX, INT_MAX); }},
+               {"flat ellipse", [] { GUI_FillEllipse(160, 120, INT_MAX, 3); }},
+               {"tall ellipse", [] { GUI_DrawEllipse(160, 120, 2, INT_MAX); }},
+               {"circle whose edge crosses the screen", [] { GUI_DrawCircle(INT_MAX - 1000, 120, INT_MAX - 1100); }},
+               {"disc whose edge crosses the screen", [] { GUI_FillCircle(120, INT_MIN + 1000, INT_MAX - 900); }}};
+  for (const Case &c : Cases) {
+    Calls = 0;
+    GUI_Context.pLCD_HL = &Counting;
+    c.Draw();
+    GUI_Context.pLCD_HL = &LCD_HL_APIList;
+    EXPECT_LT(Calls, 4 * (kW + kH)) << c.Name;
+  }
 }

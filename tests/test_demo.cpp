@@ -2,6 +2,7 @@
 // compared with a reference picture that a person has looked at, and the pixels that the
 // screens pin down are checked directly. ORVANE_UPDATE_GOLDEN=1 writes the references instead.
 #include "Png.h"
+#include "Quantize.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +96,8 @@ int greyIndexOf(unsigned color) {
 
 // The sample sequence from the moment its first message box shows: board key 4 (Enter) closes
 // each message box, key 1 ends the banding device, the curves end by themselves and the next
-// round begins with the logo. A snapshot shortly before each key, which is
-// a tap: held until the program has looked once, so the next sample does not see it too.
+// round begins with the logo. A snapshot shortly before each key, which is a tap: held until
+// the program has looked once, so that the next sample does not see it too.
 struct SampleStep {
   const char *Name;
   double Snap;   // seconds after the start of the sequence; the key follows 0.1 s later
@@ -105,8 +106,8 @@ struct SampleStep {
 // The curves run their ten seconds each: a picture through the memory device takes more than
 // the 99 ms after which they go on without a delay and without looking at the keys.
 const SampleStep kSampleSteps[] = {
-    {"messagebox1", 0.5, 4}, {"messagebox2", 1.0, 4}, {"banding", 3.0, 1},
-    {"random_graph", 5.0, 0}, {"sine_wave", 15.0, 0}, {"logo_again", 24.5, 0},
+    {"messagebox1", 0.5, 4},  {"messagebox2", 1.5, 4},  {"banding", 3.5, 1},
+    {"random_graph", 5.5, 0}, {"sine_wave", 15.5, 0},   {"logo_again", 25.0, 0},
 };
 
 void addSampleSequence(double start, std::vector<Screen> &screens) {
@@ -202,6 +203,123 @@ size_t shotIndex(const std::vector<Screen> &screens, const char *name) {
   return 0;
 }
 
+// Colour bars: column 60 is black in band 0 and white in band 1; every column of a band shows
+// the grey index of that band's colour for the column's shade.
+void expectColourBars(const imgconv::Image &bars) {
+  EXPECT_EQ(indexAt(bars, 60, 40), 0);
+  EXPECT_EQ(indexAt(bars, 60, 55), 15);
+  auto bandColor = [](int band, unsigned v) -> unsigned {
+    const unsigned ramp[13] = {v,          0xFFFFFF - v * 0x010100, v * 0x100,          0xFFFFFF - v * 0x010001,
+                               v * 0x10000, 0xFFFFFF - v * 0x0101,  v * 0x010101,       v * 0x0101,
+                               0xFFFFFF - v * 0x10000, v * 0x010100, 0xFFFFFF - v,       v * 0x010001,
+                               0xFFFFFF - v * 0x100};
+    return ramp[band];
+  };
+  for (int band = 0; band < 13; band++) {
+    for (int i = 0; i < 260; i++) {
+      const unsigned v = 255u * (unsigned)i / 260;
+      for (int y : {40 + 15 * band, 54 + 15 * band}) {
+        ASSERT_EQ(indexAt(bars, 60 + i, y), greyIndexOf(bandColor(band, v))) << "band " << band << ", column " << i;
+      }
+    }
+  }
+  EXPECT_EQ(indexAt(bars, 59, 100), indexAt(bars, 59, 239)) << "nothing left of the bars but labels";
+}
+
+// The pictures at their positions: each pixel shows the grey index of its colour in the
+// picture's palette, which the build makes from the PNG as the image converter does.
+struct PictureShot {
+  size_t Shot;
+  const char *Name;
+};
+
+void expectPictures(const std::vector<imgconv::Image> &shots, const std::vector<PictureShot> &pictures) {
+  struct Place {
+    const char *Name;
+    int x0, y0;
+  };
+  static const Place places[] = {{"NebrinLogo", 0, 0}, {"PictureA", 0, 0},   {"PictureB", 219, 0},
+                                 {"PictureC", 0, 160},  {"PictureD", 219, 160}, {"PictureE", 110, 80},
+                                 {"Picture1", 0, 0},    {"Picture2", 0, 0},    {"Picture3", 0, 0}};
+  for (const PictureShot &p : pictures) {
+    const Place *place = nullptr;
+    for (const Place &q : places) {
+      if (std::string(q.Name) == p.Name) place = &q;
+    }
+    ASSERT_NE(place, nullptr) << p.Name;
+    imgconv::Image png;
+    std::string error;
+    ASSERT_TRUE(imgconv::readPng(std::string(ORVANE_IMG_DIR) + "/" + p.Name + ".png", png, error)) << error;
+    const imgconv::Indexed q = imgconv::quantize(png, imgconv::QuantizeOptions{});
+    int wrong = 0;
+    for (int y = 0; y < png.height; y++) {
+      for (int x = 0; x < png.width; x++) {
+        wrong += indexAt(shots[p.Shot], place->x0 + x, place->y0 + y) !=
+                 greyIndexOf(q.palette[q.pixels[(size_t)y * png.width + x]]);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << p.Name << " in screen " << p.Shot;
+  }
+}
+
+// The drawing functions' screens, drawn in XOR from the second circle on.
+void expectDrawingScreens(const imgconv::Image &circles, const imgconv::Image &polygon, const imgconv::Image &rings,
+                          const imgconv::Image &ellipses) {
+  // The second circle is drawn in XOR over the first: their overlap turns black, the rest of it
+  // shows the inverted blue background.
+  const int blue = greyIndexOf(0xFF0000);
+  EXPECT_EQ(indexAt(circles, 100, 50), 15);          // first circle only
+  EXPECT_EQ(indexAt(circles, 130, 74), 0);           // both
+  EXPECT_EQ(indexAt(circles, 160, 110), 15 - blue);  // second circle only
+  EXPECT_EQ(indexAt(circles, 300, 200), blue);
+
+  // XOR is still in force on the ellipse screen, so the red and black of its calls do not show:
+  // the outer fill inverts the background, the inner one inverts it back.
+  EXPECT_EQ(indexAt(ellipses, 100, 100), blue);
+  EXPECT_EQ(indexAt(ellipses, 100, 40), 15 - blue);
+  EXPECT_EQ(indexAt(ellipses, 300, 200), blue);
+
+  // The nested triangles and the rings are XOR too: white over blue shows wherever a pixel was
+  // drawn an odd number of times as the inverted blue, never as white. Each ring alone covers
+  // the points of the axes at its radius.
+  for (const imgconv::Image *shot : {&polygon, &rings}) {
+    const imgconv::Image &image = *shot;
+    const char *name = shot == &polygon ? "polygon" : "rings";
+    int inverted = 0;
+    for (int y = 0; y < image.height; y++) {
+      for (int x = 0; x < image.width; x++) {
+        const int index = indexAt(image, x, y);
+        ASSERT_TRUE(index == blue || index == 15 - blue) << name << " at " << x << "," << y;
+        inverted += index == 15 - blue;
+      }
+    }
+    EXPECT_GT(inverted, 0) << name;
+  }
+  for (int r = 9; r <= 50; r++) {
+    const int want = r >= 10 && r <= 49 ? 15 - blue : blue;
+    EXPECT_EQ(indexAt(rings, 100 + r, 100), want) << "radius " << r;
+    EXPECT_EQ(indexAt(rings, 100 - r, 100), want) << "radius " << r;
+    EXPECT_EQ(indexAt(rings, 100, 100 + r), want) << "radius " << r;
+    EXPECT_EQ(indexAt(rings, 100, 100 - r), want) << "radius " << r;
+  }
+}
+
+// Every screen came (differs from the one before) and matches its reference; the screens whose
+// pixels their drawing fixes show them: the logo first, the colour bars, the eight pictures and
+// the four drawing screens.
+void expectEveryScreen(const DemoRun &run, const char *set, const std::vector<Screen> &screens) {
+  for (size_t i = 1; i < screens.size(); i++) {
+    EXPECT_FALSE(samePixels(run.Shots[i], run.Shots[i - 1])) << "screen " << screens[i].Name << " did not come";
+  }
+  matchReferences(run, set, screens);
+  expectColourBars(run.Shots[shotIndex(screens, "colorbar")]);
+  const size_t a = shotIndex(screens, "pictureA");
+  expectPictures(run.Shots, {{0, "NebrinLogo"}, {a, "PictureA"}, {a + 1, "PictureB"}, {a + 2, "PictureC"},
+                             {a + 3, "PictureD"}, {a + 4, "PictureE"}, {a + 5, "Picture1"}, {a + 6, "Picture2"},
+                             {a + 7, "Picture3"}});
+  expectDrawingScreens(run.Shots[a + 8], run.Shots[a + 9], run.Shots[a + 10], run.Shots[a + 11]);
+}
+
 // The sample sequence's screens, the same in both builds.
 void checkSampleScreens(const DemoRun &run, const std::vector<Screen> &screens) {
   // The message boxes stand on a black desktop.
@@ -249,73 +367,7 @@ TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
                         sampleSequenceScript(kTimedSamples));
   ASSERT_EQ(run.Shots.size(), screens.size());
   EXPECT_EQ(run.Serial.rfind("\r\n orvane demo", 0), 0u) << run.Serial;
-  for (size_t i = 1; i < screens.size(); i++) {
-    EXPECT_FALSE(samePixels(run.Shots[i], run.Shots[i - 1])) << "screen " << screens[i].Name << " did not come";
-  }
-  matchReferences(run, "timed", screens);
-
-  // Colour bars: column 60 is black in band 0 and white in band 1; every column of a band shows
-  // the grey index of that band's colour for the column's shade.
-  const imgconv::Image &bars = run.Shots[2];
-  EXPECT_EQ(indexAt(bars, 60, 40), 0);
-  EXPECT_EQ(indexAt(bars, 60, 55), 15);
-  auto bandColor = [](int band, unsigned v) -> unsigned {
-    const unsigned ramp[13] = {v,          0xFFFFFF - v * 0x010100, v * 0x100,          0xFFFFFF - v * 0x010001,
-                               v * 0x10000, 0xFFFFFF - v * 0x0101,  v * 0x010101,       v * 0x0101,
-                               0xFFFFFF - v * 0x10000, v * 0x010100, 0xFFFFFF - v,       v * 0x010001,
-                               0xFFFFFF - v * 0x100};
-    return ramp[band];
-  };
-  for (int band = 0; band < 13; band++) {
-    for (int i = 0; i < 260; i++) {
-      const unsigned v = 255u * (unsigned)i / 260;
-      for (int y : {40 + 15 * band, 54 + 15 * band}) {
-        ASSERT_EQ(indexAt(bars, 60 + i, y), greyIndexOf(bandColor(band, v))) << "band " << band << ", column " << i;
-      }
-    }
-  }
-  EXPECT_EQ(indexAt(bars, 59, 100), indexAt(bars, 59, 239)) << "nothing left of the bars but labels";
-
-  // The second circle is drawn in XOR over the first: their overlap turns black, the rest of it
-  // shows the inverted blue background.
-  const imgconv::Image &circles = run.Shots[11];
-  const int blue = greyIndexOf(0xFF0000);
-  EXPECT_EQ(indexAt(circles, 100, 50), 15);          // first circle only
-  EXPECT_EQ(indexAt(circles, 130, 74), 0);           // both
-  EXPECT_EQ(indexAt(circles, 160, 110), 15 - blue);  // second circle only
-  EXPECT_EQ(indexAt(circles, 300, 200), blue);
-
-  // XOR is still in force on the ellipse screen, so the red and black of its calls do not show:
-  // the outer fill inverts the background, the inner one inverts it back.
-  const imgconv::Image &ellipses = run.Shots[14];
-  EXPECT_EQ(indexAt(ellipses, 100, 100), blue);
-  EXPECT_EQ(indexAt(ellipses, 100, 40), 15 - blue);
-  EXPECT_EQ(indexAt(ellipses, 300, 200), blue);
-
-  // The nested triangles and the rings are XOR too: white over blue shows wherever a pixel was
-  // drawn an odd number of times as the inverted blue, never as white. Each ring alone covers
-  // the points of the axes at its radius.
-  for (int shot : {12, 13}) {
-    const imgconv::Image &image = run.Shots[(size_t)shot];
-    int inverted = 0;
-    for (int y = 0; y < image.height; y++) {
-      for (int x = 0; x < image.width; x++) {
-        const int index = indexAt(image, x, y);
-        ASSERT_TRUE(index == blue || index == 15 - blue) << screens[(size_t)shot].Name << " at " << x << "," << y;
-        inverted += index == 15 - blue;
-      }
-    }
-    EXPECT_GT(inverted, 0) << screens[(size_t)shot].Name;
-  }
-  const imgconv::Image &rings = run.Shots[13];
-  for (int r = 9; r <= 50; r++) {
-    const int want = r >= 10 && r <= 49 ? 15 - blue : blue;
-    EXPECT_EQ(indexAt(rings, 100 + r, 100), want) << "radius " << r;
-    EXPECT_EQ(indexAt(rings, 100 - r, 100), want) << "radius " << r;
-    EXPECT_EQ(indexAt(rings, 100, 100 + r), want) << "radius " << r;
-    EXPECT_EQ(indexAt(rings, 100, 100 - r), want) << "radius " << r;
-  }
-
+  expectEveryScreen(run, "timed", screens);
   // XOR ends with the dialog heading's GUI_SetDefault: the next round's logo is drawn in normal
   // mode on black, exactly as the first (checked with the samples).
   checkSampleScreens(run, screens);
@@ -326,10 +378,9 @@ TEST(DemoTest, TouchBuildCalibratesThenAdvancesOneScreenPerKeyPress) {
   DemoRun run = runDemo(ORVANE_TOUCHDEMO, "touch", screens, screens.back().Time + 0.2, touchScript(16));
   ASSERT_EQ(run.Shots.size(), screens.size());
   EXPECT_NE(run.Serial.find("\r\n orvane demo"), std::string::npos);
-  for (size_t i = 1; i < screens.size(); i++) {
-    EXPECT_FALSE(samePixels(run.Shots[i], run.Shots[i - 1])) << "screen " << screens[i].Name << " did not come";
-  }
-  matchReferences(run, "touch", screens);
+  // The touch build adds its headings in the 16x16 font above the screens (and the bitmap
+  // screen's heading before picture A): the pixels the drawing fixes are the timed build's.
+  expectEveryScreen(run, "touch", screens);
 
   // Each target: a white disc of radius 10 with a red one of radius 5 inside, on red.
   const int red = greyIndexOf(0x0000FF);

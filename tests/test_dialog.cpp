@@ -9,6 +9,7 @@
 #include "WidgetTest.h"
 #include "44blib.h"
 #include "runner/RadioSampleDialog.h"
+#include "Dialog_Intern.h"
 
 #include <cstdint>
 #include <functional>
@@ -290,4 +291,12 @@ TEST_F(DialogTest, MessageBoxIsCentredAndClosesWithOkEnterOrEscape) {
     EXPECT_EQ(GUI_GetUsedMem(), usedMem);
   }
   EXPECT_EQ(GUI_GetFont(), &GUI_Font6x8);   // the font from before
+
+  // The same box made without running it, as the benchmark scene shows it: Enter closes it.
+  const WM_HWIN h = GUI__CreateMessageBox("abc", "Note", 0);
+  EXPECT_EQ(toRect(WM_H2P(h)->Rect), box);
+  EXPECT_EQ(GUI_GetFont(), &GUI_Font6x8);
+  EXPECT_EQ(WM__hWinFocus, WM_GetDialogItem(h, GUI_ID_OK));
+  WM_OnKey(GUI_KEY_ENTER, 1);
+  EXPECT_FALSE(WM_IsWindow(h));
 }

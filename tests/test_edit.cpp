@@ -257,6 +257,30 @@ TEST_F(EditTest, KeyMessages) {
   EDIT_Delete(h);
 }
 
+// A callback the application puts in front of the field's own, passing every message on: the
+// field still paints, places its cursor, takes keys and changes its value.
+WM_CALLBACK *_cbEditOwn;
+void _cbFront(WM_MESSAGE *pMsg) { _cbEditOwn(pMsg); }
+
+TEST_F(EditTest, AFieldWithACallbackInFrontStillWorks) {
+  const EDIT_Handle h = make(4);
+  EDIT_SetDecMode(h, 1234, 0, 9999, 0, GUI_EDIT_NORMAL);
+  _cbEditOwn = WM_SetCallback(h, _cbFront);
+  press(85, 15);   // right of the text: the last digit
+  lift(85, 15);
+  EXPECT_EQ(WM__hWinFocus, h);
+  GUI_SendKeyMsg('7', 1);
+  GUI_SendKeyMsg(GUI_KEY_LEFT, 1);
+  GUI_SendKeyMsg(GUI_KEY_UP, 1);
+  WM_Exec();
+  const EDIT_Obj &o = *(const EDIT_Obj *)(const void *)WM_H2P(h);
+  EXPECT_EQ(o.CurrentValue, 1247u);
+  EXPECT_EQ(o.CursorPos, 2);
+  EXPECT_EQ(valueChanges(h), 2);
+  EXPECT_EQ(LCD_GetPixelIndex(12, 12), 15);   // painted: the white face inside the frame
+  WM_DeleteWindow(h);
+}
+
 /* Numeric modes */
 
 struct ModeCase {

@@ -148,8 +148,9 @@ TEST_F(InputTest, BoardKeysBecomeKeyMessagesThroughTheExecutionStep) {
     GUI_Exec1();
     GUI_Exec1();   // a held key repeats its message
     sim::setKey(k, false);
+    EXPECT_EQ(GUI_Exec(), 1) << "the release goes out";
     EXPECT_EQ(GUI_Exec(), 0) << "nothing left to do once the key is up";
-    EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{Codes[k - 1], 1}, {Codes[k - 1], 1}})) << k;
+    EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{Codes[k - 1], 1}, {Codes[k - 1], 1}, {Codes[k - 1], 0}})) << k;
   }
   sim::setKey(1, true);
   sim::setKey(2, true);   // two keys at once are no key
@@ -175,6 +176,17 @@ TEST_F(InputTest, KeyBufferIsEmptiedOnlyWhenABoardKeyIsReleased) {
   sim::setKey(3, false);
   GUI_Exec1();
   EXPECT_EQ(GUI_GetKey(), 0) << "emptied when the key went up";
+
+  // A focused window that takes key presses but passes releases on (an edit field): the board
+  // key's release climbs to the desktop, so GUI_WaitKey sees the board's Enter.
+  WM_HWIN h = makeWin(0, 0, 10, 10, 0, WM_CF_SHOW, 1);
+  WM__hWinFocus = h;
+  sim::setKey(4, true);
+  GUI_Exec1();
+  GUI_Exec1();
+  EXPECT_EQ(GUI_GetKey(), 0) << "presses do not reach the buffer through a focused window";
+  sim::setKey(4, false);
+  EXPECT_EQ(GUI_WaitKey(), GUI_KEY_ENTER);
 }
 
 TEST_F(InputTest, Ps2PacketsMoveThePointerWithinTheScreen) {

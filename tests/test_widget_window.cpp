@@ -44,6 +44,7 @@ TEST(WidgetWindow, PenAndBoardKeysWorkTheWidgets) {
       "notify 288 1", "notify 288 2", "key 288",
       "notify 336 1", "notify 336 2", "key 336",     // no change of value: the first was selected
       "notify 336 5", "notify 336 5",                // right twice, then the last button holds
+      "key 18",                                      // the key's release climbs to the desktop
       "notify 2 1", "notify 2 3"};                   // moved out: no key
   r.erase(std::unique(r.begin(), r.end(), [](const std::string &a, const std::string &b) {
             return a == b && a == "notify 2 1";   // each new position of the pen repeats the press

@@ -20,7 +20,7 @@ void MergeSpans(XSpan *a, int n, Sink &&Run) {
   }
   for (int i = 0; i < n;) {
     int x0 = a[i].x0, x1 = a[i].x1;
-    for (i++; i < n && a[i].x0 <= x1 + 1; i++) {
+    for (i++; i < n && a[i].x0 - 1 <= x1; i++) {   // x0 - 1: x1 may be INT_MAX, x0 is above INT_MIN
       if (a[i].x1 > x1) x1 = a[i].x1;
     }
     Run(x0, x1);

@@ -532,6 +532,31 @@ void GUI_StoreKeyMsg(int Key, int PressedCnt);
 void GUI_SendKeyMsg(int Key, int PressedCnt);
 int  GUI_PollKeyMsg(void);
 
+/* Anti-aliasing: shapes drawn at F x F sub-pixels a pixel (F = the factor, 1 to 15) and mixed
+   into the screen by coverage. In hi-res mode the shapes' coordinates are sub-pixels. */
+#define GUI_AA_LINEBUFFER_SIZE LCD_XSIZE   /* screen columns one anti-aliased pass covers */
+void GUI_AA_SetFactor(int Factor);   /* values outside 1..15 are held to that range */
+int  GUI_AA_GetFactor(void);
+void GUI_AA_EnableHiRes(void);
+void GUI_AA_DisableHiRes(void);
+I16  GUI_AA_HiRes2Pixel(int HiRes);  /* the pixel holding a sub-pixel (rounded down) */
+int  GUI_AA_Init(int x0, int x1);
+int  GUI_AA_Init_HiRes(int x0, int x1);
+void GUI_AA_Exit(void);
+void GUI_AA_DrawLine(int x0, int y0, int x1, int y1);
+void GUI_AA_DrawArc(int x0, int y0, int rx, int ry, int a0, int a1);
+void GUI_AA_FillCircle(int x0, int y0, int r);
+/* The points are scaled in place while the polygon is drawn and restored afterwards; a polygon
+   whose scaled points would not fit 16 bits draws nothing. */
+void GUI_AA_FillPolygon(GUI_POINT *pPoints, int NumPoints, int x0, int y0);
+/* At most GUI_AA_POLYOUTLINE_MAXPOINTS points; a longer outline draws nothing. */
+#define GUI_AA_POLYOUTLINE_MAXPOINTS 10
+void GUI_AA_DrawPolyOutline(const GUI_POINT *pSrc, int NumPoints, int Thickness, int x, int y);
+#define GUI_DrawArcAA         GUI_AA_DrawArc
+#define GUI_DrawPolyOutlineAA GUI_AA_DrawPolyOutline
+#define GUI_FillCircleAA      GUI_AA_FillCircle
+#define GUI_FillPolygonAA     GUI_AA_FillPolygon
+
 /* Window manager entry points the core relies on */
 void    WM_Init(void);
 void    WM_Activate(void);

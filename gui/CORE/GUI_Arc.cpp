@@ -165,6 +165,8 @@ void GL_DrawArc(int x0, int y0, int rx, int ry, int a0, int a1) {
   _DrawArcWidth(x0, y0, rx, GUI_Context.PenSize, a0, a1);
 }
 
+void GL__DrawArcWidth(int x0, int y0, int r, int Width, int a0, int a1) { _DrawArcWidth(x0, y0, r, Width, a0, a1); }
+
 void GUI_DrawArc(int x0, int y0, int rx, int ry, int a0, int a1) {
   GUI_LOCK();
   WM_ADDORG(x0, y0);

@@ -44,8 +44,16 @@ void GUI_DispCharAt(U16 c, I16 x, I16 y) {
   GUI_DispChar(c);
 }
 
+// Every character moves the text position by the same step, kept in 16 bits, so from the second
+// one on the cells repeat with a period that divides 2^16; two such periods leave the picture as
+// it was, in XOR mode too. A longer run keeps its first character, two periods and the rest, which
+// draws the same and ends at the same position.
 void GUI_DispChars(U16 c, int Cnt) {
-  while (Cnt-- > 0) {
+  const int kTwoPeriods = 2 << 16;
+  if (Cnt > 1 + 2 * kTwoPeriods) {
+    Cnt = 1 + kTwoPeriods + (Cnt - 1) % kTwoPeriods;
+  }
+  for (; Cnt > 0; Cnt--) {
     GUI_DispChar(c);
   }
 }

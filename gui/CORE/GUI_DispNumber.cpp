@@ -142,8 +142,8 @@ void GUI_DispSFloatMin(float v, int Fract) {
 }
 
 void GUI_DispFloat(float v, int Len) {
-  const int Decs = Len - GUI_Long2Len(_FloatToI32(v)) - 1;
-  _DispFloatFix(v, Len, Decs < 0 ? 0 : Decs, false);
+  const long long Decs = (long long)Len - GUI_Long2Len(_FloatToI32(v)) - 1;
+  _DispFloatFix(v, Len, Decs < 0 ? 0 : Decs > 9 ? 9 : (int)Decs, false);
 }
 
 }  // extern "C"

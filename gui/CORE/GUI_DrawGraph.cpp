@@ -1,5 +1,5 @@
 // A graph of y values, one per column, joined into a curve of vertical runs.
-#include "GUI_Protected.h"
+#include "GL_Box.h"
 
 namespace {
 
@@ -12,21 +12,26 @@ void _DrawGraph(const I16 *paY, int NumPoints, int x0, int y0) {
     if ((long long)x0 + NumPoints - 1 > c->x1) n = (long long)c->x1 - x0 + 1;
   }
   if (i0 >= n) return;
-  int yp = y0 + paY[i0];
+  // Heights in 64 bits: a value may carry y0 beyond the int range, where only the runs' ends
+  // are held, so that each run keeps its visible pixels.
+  auto Column = [](long long x, long long ya, long long yb) {
+    LCD_DrawVLine(gl::HoldInt(x), gl::HoldInt(ya), gl::HoldInt(yb));
+  };
+  long long yp = (long long)y0 + paY[i0];
   for (long long i = i0 + 1; i < n; i++) {
-    int y = y0 + paY[i];
+    long long y = (long long)y0 + paY[i];
     if (c && ((yp < c->y0 && y < c->y0) || (yp > c->y1 && y > c->y1))) {
       yp = y;
       continue;
     }
-    int m = (y + yp) / 2;
-    int x = (int)(x0 + i);
+    long long m = (y + yp) / 2;
+    long long x = x0 + i;
     if (yp <= y) {
-      LCD_DrawVLine(x - 1, yp, m);
-      LCD_DrawVLine(x, m, y);
+      Column(x - 1, yp, m);
+      Column(x, m, y);
     } else {
-      LCD_DrawVLine(x - 1, m, yp);
-      LCD_DrawVLine(x, y, m);
+      Column(x - 1, m, yp);
+      Column(x, y, m);
     }
     yp = y;
   }

@@ -1,4 +1,5 @@
 // Lines: 1-pixel lines with line styles, wide lines with the pen, pen moves and polylines.
+#include "GL_Box.h"
 #include "GL_Circle.h"
 #include "GL_FillPolygon.h"
 #include "LCD_Direct.h"
@@ -196,8 +197,9 @@ Ortho CalcOrto(int dx, int dy, int PenSize) {
 }
 
 // A wide line: the band between the two offset edges, and with a round pen a filled circle of
-// radius (PenSize - 1) / 2 at each end; the three are merged row by row.
-void _DrawLineWide(int x0, int y0, int x1, int y1) {
+// radius (PenSize - 1) / 2 at each end; the three are merged row by row. Round ends come from
+// the 8-bit pen size of the context; flat bands take any width.
+void _DrawLineWide(int x0, int y0, int x1, int y1, int PenSize, bool Round) {
   // Far beyond any display the end points are held to +-2^28, which keeps every difference
   // and every vertex of the band within the filler's range.
   auto Hold = [](int v) { return v < -(1 << 28) ? -(1 << 28) : v > (1 << 28) ? (1 << 28) : v; };
@@ -205,16 +207,14 @@ void _DrawLineWide(int x0, int y0, int x1, int y1) {
   y0 = Hold(y0);
   x1 = Hold(x1);
   y1 = Hold(y1);
-  int PenSize = GUI_Context.PenSize;
   Ortho o = CalcOrto(x0 - x1, y0 - y1, PenSize);
   int ex = x1 - x0, ey = y1 - y0;   // the band relative to the first end point
   const gl::Point32 aQuad[4] = {
       {o.px, o.py}, {-o.nx, -o.ny}, {ex - o.nx, ey - o.ny}, {ex + o.px, ey + o.py}};
   int lo, hi, qy0, qy1;
   bool HasBand = gl::PolygonBounds(aQuad, 4, x0, y0, lo, hi, qy0, qy1);
-  bool Round = GUI_Context.PenShape == GUI_PS_ROUND;
   int R = (PenSize - 1) / 2;
-  I8 aHalfWidth[128];   // PenSize is 8 bits: R <= 127; -1 for a row without pixels
+  I8 aHalfWidth[128];   // a round pen is 8 bits: R <= 127; -1 for a row without pixels
   for (I8 &w : aHalfWidth) w = -1;
   long long yLo = LLONG_MAX, yHi = LLONG_MIN;
   if (HasBand) {
@@ -280,10 +280,9 @@ void GL_DrawLine1(int x0, int y0, int x1, int y1) {
   }
   int Step = dy < 0 ? -1 : 1;
   long long ady = dy < 0 ? -dy : dy;
-  // Only the steps whose major coordinate lies in the clip rectangle are walked. Without one (a
-  // measuring device) the minor bounds lie just past the int range: every pixel is inside, and
-  // the stepping's products with them stay within 64 bits.
-  long long aMin = LLONG_MIN, aMax = LLONG_MAX, mMin = -(1LL << 32), mMax = 1LL << 32;
+  // Only the steps whose major coordinate lies in the clip rectangle are walked.
+  // Without a clip rectangle the int range bounds the pixels (and keeps the differences small).
+  long long aMin = INT_MIN, aMax = INT_MAX, mMin = INT_MIN, mMax = INT_MAX;
   if (const GUI_RECT *c = GUI_Context.pClipRect_HL) {
     aMin = Swapped ? c->y0 : c->x0;
     aMax = Swapped ? c->y1 : c->x1;
@@ -307,7 +306,28 @@ void GL_DrawLine(int x0, int y0, int x1, int y1) {
   if (GUI_Context.PenSize <= 1) {
     GL_DrawLine1(x0, y0, x1, y1);
   } else if (x0 != x1 || y0 != y1) {
-    _DrawLineWide(x0, y0, x1, y1);
+    _DrawLineWide(x0, y0, x1, y1, GUI_Context.PenSize, GUI_Context.PenShape == GUI_PS_ROUND);
+  }
+}
+
+void GL__DrawLineFlat(int x0, int y0, int x1, int y1, int PenSize) {
+  if (PenSize <= 1) {
+    GL_DrawLine1(x0, y0, x1, y1);
+  } else if (x0 != x1 || y0 != y1) {
+    _DrawLineWide(x0, y0, x1, y1, PenSize, false);
+  }
+}
+
+// The lines join the points themselves, not the pen positions, which keep 16 bits only.
+void GL_DrawPolyLine(const GUI_POINT *pPoints, int NumPoints, int x0, int y0, int Close) {
+  int xp = gl::Offset(pPoints[0].x, x0), yp = gl::Offset(pPoints[0].y, y0);
+  const int NumLines = Close ? NumPoints : NumPoints - 1;
+  for (int i = 1; i <= NumLines; i++) {
+    const GUI_POINT &p = pPoints[i < NumPoints ? i : 0];
+    int x = gl::Offset(p.x, x0), y = gl::Offset(p.y, y0);
+    GL_DrawLine(xp, yp, x, y);
+    xp = x;
+    yp = y;
   }
 }
 
@@ -344,8 +364,9 @@ void GUI_DrawLineTo(int x, int y) {
 void GUI_DrawLineRel(int dx, int dy) {
   GUI_LOCK();
   int x0 = GUI_Context.DrawPosX, y0 = GUI_Context.DrawPosY;
+  int x1 = gl::HoldInt((long long)x0 + dx), y1 = gl::HoldInt((long long)y0 + dy);
   WM_ITERATE_START(NULL) {
-    GL_DrawLine(x0, y0, x0 + dx, y0 + dy);
+    GL_DrawLine(x0, y0, x1, y1);
   } WM_ITERATE_END();
   GUI_MoveRel(dx, dy);
   GUI_UNLOCK();
@@ -360,7 +381,8 @@ void GUI_MoveTo(int x, int y) {
 
 void GUI_MoveRel(int dx, int dy) {
   GUI_LOCK();
-  GL_MoveTo(GUI_Context.DrawPosX + dx, GUI_Context.DrawPosY + dy);
+  // The pen keeps the 16 bits of the sum, as of any position it is moved to.
+  GL_MoveTo((I16)(GUI_Context.DrawPosX + (long long)dx), (I16)(GUI_Context.DrawPosY + (long long)dy));
   GUI_UNLOCK();
 }
 
@@ -369,10 +391,10 @@ void GUI_DrawPolyLine(const GUI_POINT *pPoints, int NumPoints, int x0, int y0) {
   GUI_LOCK();
   WM_ADDORG(x0, y0);
   WM_ITERATE_START(NULL) {
-    GL_MoveTo(pPoints[0].x + x0, pPoints[0].y + y0);
-    for (int i = 1; i < NumPoints; i++) GL_DrawLineTo(pPoints[i].x + x0, pPoints[i].y + y0);
+    GL_DrawPolyLine(pPoints, NumPoints, x0, y0, 0);
   } WM_ITERATE_END();
-  GL_MoveTo(pPoints[NumPoints - 1].x + x0, pPoints[NumPoints - 1].y + y0);   // also when nothing was visible
+  const GUI_POINT &Last = pPoints[NumPoints - 1];
+  GL_MoveTo(gl::Offset(Last.x, x0), gl::Offset(Last.y, y0));   // also when nothing was visible
   GUI_UNLOCK();
 }
 

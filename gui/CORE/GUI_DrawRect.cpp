@@ -34,7 +34,7 @@ void GUI_DrawPoint(int x, int y) {
 void GUI_DrawHLine(int y, int x0, int x1) {
   GUI_LOCK();
   WM_ADDORG(x0, y);
-  x1 += WM__GetOrgX();
+  x1 = WM__AddOrgX(x1);
   GUI_RECT r = gl::Box(x0, y, x1, y);
   WM_ITERATE_START(&r) {
     GUI_Context.pLCD_HL->pfDrawHLine(x0, y, x1);
@@ -45,7 +45,7 @@ void GUI_DrawHLine(int y, int x0, int x1) {
 void GUI_DrawVLine(int x, int y0, int y1) {
   GUI_LOCK();
   WM_ADDORG(x, y0);
-  y1 += WM__GetOrgY();
+  y1 = WM__AddOrgY(y1);
   GUI_RECT r = gl::Box(x, y0, x, y1);
   WM_ITERATE_START(&r) {
     LCD_DrawVLine(x, y0, y1);

@@ -10,19 +10,22 @@ namespace {
 // Board keys 1 to 4, as GetKey numbers them.
 constexpr int kBoardKeyCodes[4] = {GUI_KEY_LEFT, GUI_KEY_RIGHT, GUI_KEY_TAB, GUI_KEY_ENTER};
 
-U8 _BoardKeyDown;
+int _BoardKeyDown;   // the key code of the board key held at the last poll, 0 for none
 
 // A held key repeats its message on every step. The key buffer is emptied when a board key
 // that was down is let go, not on every step without one: a button's identifier stored on the
-// pen's release must stay there until GUI_WaitKey reads it.
+// pen's release must stay there until GUI_WaitKey reads it. The release then goes out as a
+// message of its own (pressed count 0): a focused window that took the press passes its
+// release on to the desktop, which stores it, so that a modal entry ends on the board's Enter.
 void _PollBoardKeys() {
   const int Key = GetKey();
   if (Key >= 1 && Key <= 4) {   // else 0xFF: no key, or more than one
-    GUI_StoreKeyMsg(kBoardKeyCodes[Key - 1], 1);
-    _BoardKeyDown = 1;
+    _BoardKeyDown = kBoardKeyCodes[Key - 1];
+    GUI_StoreKeyMsg(_BoardKeyDown, 1);
   } else if (_BoardKeyDown) {
-    _BoardKeyDown = 0;
     GUI_ClearKeyBuffer();
+    GUI_StoreKeyMsg(_BoardKeyDown, 0);
+    _BoardKeyDown = 0;
   }
 }
 

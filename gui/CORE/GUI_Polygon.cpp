@@ -1,5 +1,5 @@
 // Polygon outlines and the polygon transformations: enlarge (miter offset), magnify, rotate.
-#include "GUI_Protected.h"
+#include "GL_Box.h"
 
 #include <math.h>
 
@@ -19,7 +19,16 @@ tfPoint _Normalised(tfPoint v) {
   return v;
 }
 
-int _Round(float v) { return v >= 0 ? (int)(v + 0.5f) : -(int)(0.5f - v); }
+// Half away from zero. The miter of a nearly reversing corner is long, and any Len may scale it:
+// the value is held to +-2^40 first, which leaves every in-range result as it is and keeps the
+// conversion defined; the caller keeps its 16 bits.
+long long _Round(float v) {
+  const float Max = 1099511627776.0f;   // 2^40
+  if (!(v == v)) return 0;
+  if (v > Max) v = Max;
+  if (v < -Max) v = -Max;
+  return v >= 0 ? (long long)(v + 0.5f) : -(long long)(0.5f - v);
+}
 
 }  // namespace
 
@@ -32,12 +41,10 @@ void GUI_DrawPolygon(const GUI_POINT *pPoints, int NumPoints, int x0, int y0) {
   const GUI_POINT &First = pPoints[0], &Last = pPoints[NumPoints - 1];
   bool Close = First.x != Last.x || First.y != Last.y;
   WM_ITERATE_START(NULL) {
-    GL_MoveTo(First.x + x0, First.y + y0);
-    for (int i = 1; i < NumPoints; i++) GL_DrawLineTo(pPoints[i].x + x0, pPoints[i].y + y0);
-    if (Close) GL_DrawLineTo(First.x + x0, First.y + y0);
+    GL_DrawPolyLine(pPoints, NumPoints, x0, y0, Close);
   } WM_ITERATE_END();
   const GUI_POINT &End = Close ? First : Last;   // the pen rests where the outline ended
-  GL_MoveTo(End.x + x0, End.y + y0);
+  GL_MoveTo(gl::Offset(End.x, x0), gl::Offset(End.y, y0));
   GUI_UNLOCK();
 }
 

@@ -59,12 +59,18 @@ void GL_DrawPoint(int x, int y);
 void GL_DrawLine1(int x0, int y0, int x1, int y1);
 void GL_DrawLine(int x0, int y0, int x1, int y1);
 void GL_DrawLineTo(int x, int y);
+/* Lines from point to point, each moved by (x0, y0), and back to the first when Close */
+void GL_DrawPolyLine(const GUI_POINT *pPoints, int NumPoints, int x0, int y0, int Close);
 void GL_MoveTo(int x, int y);
 void GL_DrawCircle(int x0, int y0, int r);
 void GL_FillCircle(int x0, int y0, int r);
 void GL_DrawEllipse(int x0, int y0, int rx, int ry);
 void GL_FillEllipse(int x0, int y0, int rx, int ry);
 void GL_DrawArc(int x0, int y0, int rx, int ry, int a0, int a1);
+/* The same with the width given rather than the context's 8-bit pen size (anti-aliasing draws
+   with the pen times its factor): a line with flat ends, an arc of Width */
+void GL__DrawLineFlat(int x0, int y0, int x1, int y1, int PenSize);
+void GL__DrawArcWidth(int x0, int y0, int r, int Width, int a0, int a1);
 void GL_FillPolygon(const GUI_POINT *paPoint, int NumPoints, int xOff, int yOff);
 int  GL_CheckYInterSect(int y, const GUI_POINT *pPoint0, const GUI_POINT *pPoint1);
 int  GL_GetSign(int v);

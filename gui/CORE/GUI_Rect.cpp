@@ -40,18 +40,18 @@ void GUI_MergeRect(GUI_RECT *pDest, const GUI_RECT *pr0, const GUI_RECT *pr1) {
 
 void GUI_MoveRect(GUI_RECT *pRect, int dx, int dy) {
   if (pRect) {
-    pRect->x0 = (I16)(pRect->x0 + dx);
-    pRect->x1 = (I16)(pRect->x1 + dx);
-    pRect->y0 = (I16)(pRect->y0 + dy);
-    pRect->y1 = (I16)(pRect->y1 + dy);
+    pRect->x0 = (I16)(pRect->x0 + (long long)dx);
+    pRect->x1 = (I16)(pRect->x1 + (long long)dx);
+    pRect->y0 = (I16)(pRect->y0 + (long long)dy);
+    pRect->y1 = (I16)(pRect->y1 + (long long)dy);
   }
 }
 
 void GUI__ReduceRect(GUI_RECT *pDest, const GUI_RECT *pRect, int Dist) {
-  pDest->x0 = (I16)(pRect->x0 + Dist);
-  pDest->y0 = (I16)(pRect->y0 + Dist);
-  pDest->x1 = (I16)(pRect->x1 - Dist);
-  pDest->y1 = (I16)(pRect->y1 - Dist);
+  pDest->x0 = (I16)(pRect->x0 + (long long)Dist);
+  pDest->y0 = (I16)(pRect->y0 + (long long)Dist);
+  pDest->x1 = (I16)(pRect->x1 - (long long)Dist);
+  pDest->y1 = (I16)(pRect->y1 - (long long)Dist);
 }
 
 }

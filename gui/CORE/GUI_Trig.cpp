@@ -42,7 +42,8 @@ int GUI_sin(int Angle) {
   return Negate ? -r : r;
 }
 
-int GUI_cos(int Angle) { return GUI_sin(Angle + 1024); }
+// Only the angle within its turn counts, so the quarter turn is added to that.
+int GUI_cos(int Angle) { return GUI_sin((Angle & 0xFFF) + 1024); }
 
 int GUI__atan2(int x, int y) {
   // 64 bits: callers pass coordinate differences, which may use the whole int range.

@@ -116,6 +116,12 @@ LCD_COLOR LCD_GetPixelColor(int x, int y);
 void      LCD_DrawBitmap(int x0, int y0, int xsize, int ysize, int xMul, int yMul, int BitsPerPixel,
                          int BytesPerLine, const U8 *pPixel, const LCD_LOGPALETTE *pLogPal);
 
+/* Anti-aliased pixels: the foreground mixed at intensity 0..15 with the pixel's present colour
+   (or with the background colour, NoTrans), and the mixing formula itself */
+void      LCD_SetPixelAA(int x, int y, U8 Intens);
+void      LCD_SetPixelAA_NoTrans(int x, int y, U8 Intens);
+LCD_COLOR LCD_AA_MixColors(LCD_COLOR Color, LCD_COLOR BkColor, U8 Intens);
+
 /* Colour state and conversion through the selected device */
 unsigned  LCD_Color2Index(LCD_COLOR Color);
 LCD_COLOR LCD_Index2Color(int Index);

@@ -170,6 +170,7 @@ WM_HWIN WM_CreateWindowAsChild(int x0, int y0, int xsize, int ysize, WM_HWIN hPa
   if (hParent && !WM__IsWindow(hParent)) {
     return 0;
   }
+  long long x = x0, y = y0;   // the sums below keep their 16 bits, however far they reach
   if (hParent) {
     // A parent callback that leaves the query unanswered leaves the parent's whole rectangle.
     GUI_RECT r = WM_H2P(hParent)->Rect;
@@ -177,8 +178,8 @@ WM_HWIN WM_CreateWindowAsChild(int x0, int y0, int xsize, int ysize, WM_HWIN hPa
     Msg.MsgId = WM_GETCLIENTRECT_ABS;
     Msg.Data.p = &r;
     WM__SendMessage(hParent, &Msg);
-    x0 += r.x0;
-    y0 += r.y0;
+    x = x0 + (long long)r.x0;
+    y = y0 + (long long)r.y0;
     if (xsize == 0) {
       xsize = r.x1 - r.x0 + 1;
     }
@@ -196,10 +197,10 @@ WM_HWIN WM_CreateWindowAsChild(int x0, int y0, int xsize, int ysize, WM_HWIN hPa
   WM__NumWindows++;
   WM_Obj *pWin = WM_H2P(hWin);
   memset(pWin, 0, sizeof(WM_Obj));
-  pWin->Rect.x0 = (I16)x0;
-  pWin->Rect.y0 = (I16)y0;
-  pWin->Rect.x1 = (I16)(x0 + xsize - 1);
-  pWin->Rect.y1 = (I16)(y0 + ysize - 1);
+  pWin->Rect.x0 = (I16)x;
+  pWin->Rect.y0 = (I16)y;
+  pWin->Rect.x1 = (I16)(x + xsize - 1);
+  pWin->Rect.y1 = (I16)(y + ysize - 1);
   pWin->Status = WM_SF_INUSE;
   pWin->cb = cb;
   pWin->hParent = hParent;

@@ -243,10 +243,13 @@ int  WM__InitIVRSearch(const GUI_RECT *pMaxRect);
 int  WM__GetNextIVR(void);
 int  WM__GetOrgX(void);
 int  WM__GetOrgY(void);
+/* x or y plus the active window's origin, held within the int range */
+int  WM__AddOrgX(int x);
+int  WM__AddOrgY(int y);
 
 #define WM_ITERATE_START(pRect) { if (WM__InitIVRSearch(pRect)) do {
 #define WM_ITERATE_END()        } while (WM__GetNextIVR()); }
-#define WM_ADDORG(x0, y0)       x0 += WM__GetOrgX(); y0 += WM__GetOrgY()
+#define WM_ADDORG(x0, y0)       x0 = WM__AddOrgX(x0); y0 = WM__AddOrgY(y0)
 #define WM_SUBORG(x0, y0)       x0 -= WM__GetOrgX(); y0 -= WM__GetOrgY()
 
 #ifdef __cplusplus

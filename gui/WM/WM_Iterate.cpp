@@ -1,7 +1,7 @@
 // The visible-rectangle iterator: the part of the active window that no opaque window covers,
 // delivered band by band as clip rectangles. Nothing is stored but the last rectangle: every step
 // recomputes from the window tree, trading time for the memory a region list would need.
-#include "GUI_Protected.h"
+#include "GL_Box.h"
 #include "WM_Intern.h"
 
 namespace {
@@ -135,6 +135,15 @@ int WM__GetOrgY(void) {
   WM_HWIN h = GUI_Context.hAWin;
   return h > 0 ? WM_H2P(h)->Rect.y0 : 0;
 }
+
+// They run for every coordinate pair: the sum is held only when it overflows.
+static int _AddHeld(int v, int Org) {
+  int Sum;
+  return __builtin_add_overflow(v, Org, &Sum) ? (v < 0 ? INT_MIN : INT_MAX) : Sum;
+}
+
+int WM__AddOrgX(int x) { return _AddHeld(x, WM__GetOrgX()); }
+int WM__AddOrgY(int y) { return _AddHeld(y, WM__GetOrgY()); }
 
 // Hidden windows, and windows under a hidden ancestor, draw nothing, inside callbacks too.
 int WM__InitIVRSearch(const GUI_RECT *pMaxRect) {

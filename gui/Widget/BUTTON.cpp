@@ -124,7 +124,8 @@ BUTTON_Handle BUTTON_CreateIndirect(const GUI_WIDGET_CREATE_INFO *pCreateInfo, W
   if (!pCreateInfo) {
     return 0;
   }
-  BUTTON_Handle hObj = BUTTON_CreateAsChild(x0 + pCreateInfo->x0, y0 + pCreateInfo->y0, pCreateInfo->xSize,
+  BUTTON_Handle hObj = BUTTON_CreateAsChild(WIDGET__AddPos(x0, pCreateInfo->x0),
+                                            WIDGET__AddPos(y0, pCreateInfo->y0), pCreateInfo->xSize,
                                             pCreateInfo->ySize, hWinParent, pCreateInfo->Id,
                                             pCreateInfo->Flags);
   BUTTON_SetText(hObj, pCreateInfo->pName);

@@ -112,8 +112,8 @@ CHECKBOX_Handle CHECKBOX_CreateIndirect(const GUI_WIDGET_CREATE_INFO *pCreateInf
   if (!pCreateInfo) {
     return 0;
   }
-  return CHECKBOX_Create(x0 + pCreateInfo->x0, y0 + pCreateInfo->y0, kIndirectSize, kIndirectSize,
-                         hWinParent, pCreateInfo->Id, pCreateInfo->Flags);
+  return CHECKBOX_Create(WIDGET__AddPos(x0, pCreateInfo->x0), WIDGET__AddPos(y0, pCreateInfo->y0),
+                         kIndirectSize, kIndirectSize, hWinParent, pCreateInfo->Id, pCreateInfo->Flags);
 }
 
 void CHECKBOX_Check(CHECKBOX_Handle hObj) { _SetChecked(hObj, true); }

@@ -58,7 +58,7 @@ int _GetTextStartX(const EDIT_Obj *pObj, int xSize, int TextWidth) {
 }
 
 void _Paint(EDIT_Handle hObj) {
-  const EDIT_Obj *pObj = EDIT__H2P(hObj);
+  const EDIT_Obj *pObj = EDIT__Obj(hObj);
   const char *s = _Text(pObj);
   // The frame's corners are outside the inside rectangle: the border clears them first.
   if (pObj->Border) {
@@ -132,7 +132,7 @@ void _Paint(EDIT_Handle hObj) {
 // The cursor goes to the character whose cell holds x (window coordinates), measured in the
 // field's font, and never past the last place the buffer can store.
 void _SetCursorAtX(EDIT_Handle hObj, int x) {
-  EDIT_Obj *pObj = EDIT__H2P(hObj);
+  EDIT_Obj *pObj = EDIT__Obj(hObj);
   const GUI_FONT *pOldFont = GUI_SetFont(pObj->pFont);
   const char *s = _Text(pObj);
   const int Len = (int)strlen(s);
@@ -288,8 +288,7 @@ EDIT_Handle EDIT_CreateIndirect(const GUI_WIDGET_CREATE_INFO *pCreateInfo, WM_HW
 // The enabled bit is read before the base sees the message, which may change it.
 void EDIT__Callback(WM_MESSAGE *pMsg) {
   const EDIT_Handle hObj = pMsg->hWin;
-  const EDIT_Obj *pObj = EDIT__H2P(hObj);
-  const bool Enabled = pObj && WIDGET__IsEnabled(&pObj->Widget);
+  const bool Enabled = WIDGET__IsEnabled(&EDIT__Obj(hObj)->Widget);
   if (!WIDGET_HandleActive(hObj, pMsg)) {
     return;
   }
@@ -298,7 +297,7 @@ void EDIT__Callback(WM_MESSAGE *pMsg) {
     _Paint(hObj);
     return;
   case WM_DELETE:
-    GUI_ALLOC_FreePtr(&EDIT__H2P(hObj)->hpText);
+    GUI_ALLOC_FreePtr(&EDIT__Obj(hObj)->hpText);
     break;
   case WM_TOUCH:
     if (Enabled) {
@@ -309,7 +308,7 @@ void EDIT__Callback(WM_MESSAGE *pMsg) {
   case WM_KEY: {
     const WM_KEY_INFO *pInfo = (const WM_KEY_INFO *)pMsg->Data.p;
     if (Enabled && pInfo && pInfo->PressedCnt > 0 && pInfo->Key != GUI_KEY_TAB) {
-      EDIT_AddKey(hObj, pInfo->Key);
+      EDIT__AddKey(EDIT__Obj(hObj), hObj, pInfo->Key);
       return;
     }
     break;
@@ -320,20 +319,44 @@ void EDIT__Callback(WM_MESSAGE *pMsg) {
   WM_DefaultProc(pMsg);
 }
 
+}  // extern "C"
+
 /* Editing, text and value */
 
 // The field is invalidated before the key is handled, so that the notification, which the
 // parent may answer by deleting the field, is the last thing that happens.
-void EDIT_AddKey(EDIT_Handle hObj, int Key) {
-  EDIT_Obj *pObj = EDIT__H2P(hObj);
-  if (!pObj) {
-    return;
-  }
+void EDIT__AddKey(EDIT_Obj *pObj, EDIT_Handle hObj, int Key) {
   WM_InvalidateWindow(hObj);
   if (pObj->pfAddKeyEx) {
     pObj->pfAddKeyEx(pObj, hObj, Key);
   } else if (_AddKeyText(pObj, Key)) {
     WM_NotifyParent(hObj, WM_NOTIFICATION_VALUE_CHANGED);
+  }
+}
+
+void EDIT__SetValue(EDIT_Obj *pObj, EDIT_Handle hObj, I32 Value) {
+  if (Value < pObj->Min) {
+    Value = pObj->Min;
+  }
+  if (Value > pObj->Max) {
+    Value = pObj->Max;
+  }
+  if ((U32)Value == pObj->CurrentValue) {
+    return;
+  }
+  pObj->CurrentValue = (U32)Value;
+  if (pObj->pfUpdateBufer) {
+    pObj->pfUpdateBufer(pObj);
+  }
+  WM_InvalidateWindow(hObj);
+  WM_NotifyParent(hObj, WM_NOTIFICATION_VALUE_CHANGED);
+}
+
+extern "C" {
+
+void EDIT_AddKey(EDIT_Handle hObj, int Key) {
+  if (EDIT_Obj *pObj = EDIT__H2P(hObj)) {
+    EDIT__AddKey(pObj, hObj, Key);
   }
 }
 
@@ -377,25 +400,9 @@ int EDIT_GetValue(EDIT_Handle hObj) {
 }
 
 void EDIT_SetValue(EDIT_Handle hObj, int Value) {
-  EDIT_Obj *pObj = EDIT__H2P(hObj);
-  if (!pObj) {
-    return;
+  if (EDIT_Obj *pObj = EDIT__H2P(hObj)) {
+    EDIT__SetValue(pObj, hObj, Value);
   }
-  if (Value < pObj->Min) {
-    Value = pObj->Min;
-  }
-  if (Value > pObj->Max) {
-    Value = pObj->Max;
-  }
-  if ((U32)Value == pObj->CurrentValue) {
-    return;
-  }
-  pObj->CurrentValue = (U32)Value;
-  if (pObj->pfUpdateBufer) {
-    pObj->pfUpdateBufer(pObj);
-  }
-  WM_InvalidateWindow(hObj);
-  WM_NotifyParent(hObj, WM_NOTIFICATION_VALUE_CHANGED);
 }
 
 // The text is lost with the old buffer and the cursor starts again at 0; a numeric field

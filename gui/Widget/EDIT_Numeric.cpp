@@ -1,7 +1,7 @@
 // The numeric modes of the edit field: decimal (signed or not, with a decimal point), floating
 // point as a scaled decimal, hexadecimal and binary. The text always shows the value in MaxLen
 // characters, the keys edit the digit under the cursor, and every change of the value goes
-// through EDIT_SetValue, which clamps, rewrites the text and tells the parent.
+// through the value rule of EDIT_SetValue, which clamps, rewrites the text and tells the parent.
 #include "GUI_Protected.h"
 #include "EDIT_Intern.h"
 
@@ -139,10 +139,10 @@ void _AddKeyDec(EDIT_Obj *pObj, EDIT_Handle hObj, int Key) {
   case GUI_KEY_UP:
   case GUI_KEY_DOWN:
     if (_IsSign(c)) {
-      EDIT_SetValue(hObj, _Saturate(-(int64_t)v));   // 0 stays 0
+      EDIT__SetValue(pObj, hObj, _Saturate(-(int64_t)v));   // 0 stays 0
     } else {
       const int64_t Step = _Pow10(_DecDigitPos(pObj));
-      EDIT_SetValue(hObj, _Saturate(Key == GUI_KEY_UP ? v + Step : v - Step));
+      EDIT__SetValue(pObj, hObj, _Saturate(Key == GUI_KEY_UP ? v + Step : v - Step));
     }
     return;
   case '+':
@@ -151,7 +151,7 @@ void _AddKeyDec(EDIT_Obj *pObj, EDIT_Handle hObj, int Key) {
       _MoveRight(pObj);
       _SkipPoint(pObj);
       const bool Flip = Key == '-' ? v > 0 : v < 0;
-      EDIT_SetValue(hObj, Flip ? _Saturate(-(int64_t)v) : v);
+      EDIT__SetValue(pObj, hObj, Flip ? _Saturate(-(int64_t)v) : v);
     }
     return;
   default:
@@ -159,7 +159,7 @@ void _AddKeyDec(EDIT_Obj *pObj, EDIT_Handle hObj, int Key) {
       const I32 New = _ValueWithDigit(pObj, Key - '0');
       _MoveRight(pObj);
       _SkipPoint(pObj);
-      EDIT_SetValue(hObj, New);
+      EDIT__SetValue(pObj, hObj, New);
     }
     return;
   }
@@ -216,11 +216,11 @@ void _AddKeyHex(EDIT_Obj *pObj, EDIT_Handle hObj, int Key) {
   const U32 v = pObj->CurrentValue, Mask = _DigitMask<4>(pObj);
   const U32 One = Mask & ~(Mask << 1);
   if (Key == GUI_KEY_UP || Key == GUI_KEY_DOWN) {
-    EDIT_SetValue(hObj, (int)(Key == GUI_KEY_UP ? v + One : v - One));
+    EDIT__SetValue(pObj, hObj, (int)(Key == GUI_KEY_UP ? v + One : v - One));
   } else if (_HexDigit(Key) >= 0) {
     const U32 New = (v & ~Mask) | ((U32)_HexDigit(Key) * One);
     _MoveRight(pObj);
-    EDIT_SetValue(hObj, (int)New);
+    EDIT__SetValue(pObj, hObj, (int)New);
   }
 }
 
@@ -230,10 +230,10 @@ void _AddKeyBin(EDIT_Obj *pObj, EDIT_Handle hObj, int Key) {
   }
   const U32 v = pObj->CurrentValue, Bit = _DigitMask<1>(pObj);
   if (Key == GUI_KEY_UP || Key == GUI_KEY_DOWN) {
-    EDIT_SetValue(hObj, (int)(v ^ Bit));
+    EDIT__SetValue(pObj, hObj, (int)(v ^ Bit));
   } else if (Key == '0' || Key == '1') {
     _MoveRight(pObj);
-    EDIT_SetValue(hObj, (int)(Key == '1' ? v | Bit : v & ~Bit));
+    EDIT__SetValue(pObj, hObj, (int)(Key == '1' ? v | Bit : v & ~Bit));
   }
 }
 

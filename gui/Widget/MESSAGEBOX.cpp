@@ -1,7 +1,7 @@
 // The message box: a modal dialog with a caption, a message and an OK button, sized to its text
 // and centred on the display.
 #include "GUI_Protected.h"
-#include "DIALOG.h"
+#include "Dialog_Intern.h"
 
 namespace {
 
@@ -34,16 +34,14 @@ void _cbMessageBox(WM_MESSAGE *pMsg) {
   }
 }
 
-}  // namespace
+// The three rows of a box for the message, measured in the text widget's font, which the caller
+// has selected: sized to the text and the caption, centred on the display.
+struct MessageBoxRows {
+  GUI_WIDGET_CREATE_INFO aRow[3];
+};
 
-extern "C" {
-
-int GUI_MessageBox(const char *sMessage, const char *sCaption, int Flags) {
-  if (!sMessage) {
-    sMessage = "";
-  }
+MessageBoxRows _Layout(const char *sMessage, const char *sCaption, int Flags) {
   const int b = FRAMEWIN_GetDefaultBorderSize();
-  const GUI_FONT *pOldFont = GUI_SetFont(TEXT_GetDefaultFont());
   GUI_RECT rText;
   GUI_GetTextExtend(&rText, sMessage, 255);
   const int tw = rText.x1 - rText.x0;
@@ -62,17 +60,33 @@ int GUI_MessageBox(const char *sMessage, const char *sCaption, int Flags) {
   const int XSizeDisplay = LCD_GetXSize(), YSizeDisplay = LCD_GetYSize();
   W = W < XSizeDisplay ? W : XSizeDisplay;
   H = H < YSizeDisplay ? H : YSizeDisplay;
-  const GUI_WIDGET_CREATE_INFO aRows[] = {
+  return {{
       {FRAMEWIN_CreateIndirect, sCaption, 0, (I16)((XSizeDisplay - W) / 2), (I16)((YSizeDisplay - H) / 2), (I16)W,
        (I16)H, (U16)((Flags & GUI_MESSAGEBOX_CF_MOVEABLE) ? FRAMEWIN_CF_MOVEABLE : 0), 0},
       {TEXT_CreateIndirect, sMessage, 0, (I16)((W - (tw + kTextMargin) - 2 * b) / 2), 4, (I16)(tw + kTextMargin),
        (I16)th, 0, 0},
       {BUTTON_CreateIndirect, "OK", GUI_ID_OK, (I16)((W - kButtonXSize - 2 * b) / 2), (I16)(th + 8), kButtonXSize,
        kButtonYSize, 0, 0},
-  };
-  GUI_ExecDialogBox(aRows, 3, _cbMessageBox, 0, 0, 0);
+  }};
+}
+
+}  // namespace
+
+extern "C" {
+
+int GUI_MessageBox(const char *sMessage, const char *sCaption, int Flags) {
+  const GUI_FONT *pOldFont = GUI_SetFont(TEXT_GetDefaultFont());
+  const MessageBoxRows Rows = _Layout(sMessage ? sMessage : "", sCaption, Flags);
+  GUI_ExecDialogBox(Rows.aRow, 3, _cbMessageBox, 0, 0, 0);
   GUI_SetFont(pOldFont);
   return 0;
+}
+
+WM_HWIN GUI__CreateMessageBox(const char *sMessage, const char *sCaption, int Flags) {
+  const GUI_FONT *pOldFont = GUI_SetFont(TEXT_GetDefaultFont());
+  const MessageBoxRows Rows = _Layout(sMessage ? sMessage : "", sCaption, Flags);
+  GUI_SetFont(pOldFont);
+  return GUI_CreateDialogBox(Rows.aRow, 3, _cbMessageBox, 0, 0, 0);
 }
 
 }  // extern "C"

@@ -83,15 +83,16 @@ void _Paint(RADIO_Handle hObj) {
   }
 }
 
-// Stores the selection, kept within the buttons; true when it changed.
-bool _StoreValue(RADIO_Handle hObj, RADIO_Obj *pObj, int v) {
+// Stores the selection, kept within the buttons; true when it changed. v is wide enough for
+// the selection plus any int (RADIO_AddValue), so no sum before the clamp overflows.
+bool _StoreValue(RADIO_Handle hObj, RADIO_Obj *pObj, long long v) {
   const int Max = pObj->NumItems - 1;
-  v = Max < 0 ? 0 : v < 0 ? 0 : v > Max ? Max : v;
-  return WIDGET__Store(hObj, pObj->Sel, (I16)v) != v;
+  const I16 Sel = (I16)(Max < 0 || v < 0 ? 0 : v > Max ? Max : v);
+  return WIDGET__Store(hObj, pObj->Sel, Sel) != Sel;
 }
 
 // The selection set by the program or the keys: the parent is told of a change, last.
-void _ChangeValue(RADIO_Handle hObj, RADIO_Obj *pObj, int v) {
+void _ChangeValue(RADIO_Handle hObj, RADIO_Obj *pObj, long long v) {
   if (_StoreValue(hObj, pObj, v)) {
     WM_NotifyParent(hObj, WM_NOTIFICATION_VALUE_CHANGED);
   }
@@ -187,8 +188,9 @@ RADIO_Handle RADIO_CreateIndirect(const GUI_WIDGET_CREATE_INFO *pCreateInfo, WM_
   if (!pCreateInfo) {
     return 0;
   }
-  return RADIO_Create(x0 + pCreateInfo->x0, y0 + pCreateInfo->y0, kIndirectWidth, 0, hWinParent,
-                      pCreateInfo->Id, pCreateInfo->Flags, (unsigned)pCreateInfo->Para);
+  return RADIO_Create(WIDGET__AddPos(x0, pCreateInfo->x0), WIDGET__AddPos(y0, pCreateInfo->y0),
+                      kIndirectWidth, 0, hWinParent, pCreateInfo->Id, pCreateInfo->Flags,
+                      (unsigned)pCreateInfo->Para);
 }
 
 void RADIO_SetValue(RADIO_Handle hObj, int v) {
@@ -199,7 +201,7 @@ void RADIO_SetValue(RADIO_Handle hObj, int v) {
 
 void RADIO_AddValue(RADIO_Handle hObj, int Add) {
   if (RADIO_Obj *pObj = _H2P(hObj)) {
-    _ChangeValue(hObj, pObj, pObj->Sel + Add);
+    _ChangeValue(hObj, pObj, (long long)pObj->Sel + Add);
   }
 }
 

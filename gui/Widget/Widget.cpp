@@ -14,7 +14,7 @@ WIDGET *_H2P(WIDGET_Handle hObj) {
   if (!WM__IsWindow(hObj) || aBlock[hObj].Size < (int)sizeof(WIDGET)) {
     return nullptr;
   }
-  return (WIDGET *)(void *)WM_H2P(hObj);
+  return WIDGET__Obj<WIDGET>(hObj);
 }
 
 bool _IsVertical(const WIDGET *pWidget) { return (pWidget->State & WIDGET_STATE_VERTICAL) != 0; }
@@ -53,7 +53,7 @@ WM_HWIN WIDGET__CreateWindow(int x0, int y0, int xsize, int ysize, WM_HWIN hPare
   WM_HWIN hObj = WM_CreateWindowAsChild(x0, y0, xsize, ysize, hParent, (U16)Flags, cb,
                                         ObjSize - (int)sizeof(WM_Obj));
   if (hObj) {
-    WIDGET *pWidget = (WIDGET *)(void *)WM_H2P(hObj);
+    WIDGET *pWidget = WIDGET__Obj<WIDGET>(hObj);
     WIDGET__Init(pWidget, State);
     pWidget->Id = (I16)Id;
   }

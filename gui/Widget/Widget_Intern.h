@@ -9,6 +9,14 @@
 
 #include <string.h>
 
+/* The record of the window a widget type's own callback serves. The window manager calls the
+   callback only for windows of its type, also when the application put a callback of its own
+   in front that passes the messages on (where the callback test of WIDGET__H2P below fails). */
+template <class Obj>
+Obj *WIDGET__Obj(WM_HWIN hObj) {
+  return (Obj *)(void *)WM_H2P(hObj);
+}
+
 /* The record of a live window of the given type, known by its callback; null for handle 0, for
    a handle that is no window any more and for a window of another type. So every operation on a
    widget begins with one test that covers "nothing for handle 0". */
@@ -17,15 +25,7 @@ Obj *WIDGET__H2P(WM_HWIN hObj, WM_CALLBACK *cb) {
   if (!WM__IsWindow(hObj) || WM_H2P(hObj)->cb != cb) {
     return nullptr;
   }
-  return (Obj *)(void *)WM_H2P(hObj);
-}
-
-/* The record of the window a widget type's own callback serves. The window manager calls the
-   callback only for windows of its type, also when the application put a callback of its own
-   in front that passes the messages on (so there the callback test of WIDGET__H2P would fail). */
-template <class Obj>
-Obj *WIDGET__Obj(WM_HWIN hObj) {
-  return (Obj *)(void *)WM_H2P(hObj);
+  return WIDGET__Obj<Obj>(hObj);
 }
 
 /* Stores Value in a field of the widget hObj and invalidates the widget when the field changed;
@@ -45,7 +45,7 @@ T WIDGET__Store(WM_HWIN hObj, T &Field, T Value) {
    may move it. A text that does not fit leaves the widget without text. */
 template <class Obj>
 void WIDGET__SetText(WM_HWIN hObj, GUI_HMEM Obj::*pField, const char *s) {
-  GUI_ALLOC_FreePtr(&(((Obj *)(void *)WM_H2P(hObj))->*pField));
+  GUI_ALLOC_FreePtr(&(WIDGET__Obj<Obj>(hObj)->*pField));
   GUI_HMEM hText = 0;
   if (s) {
     const size_t Len = strlen(s) + 1;
@@ -54,7 +54,7 @@ void WIDGET__SetText(WM_HWIN hObj, GUI_HMEM Obj::*pField, const char *s) {
       memcpy(GUI_ALLOC_h2p(hText), s, Len);
     }
   }
-  ((Obj *)(void *)WM_H2P(hObj))->*pField = hText;
+  WIDGET__Obj<Obj>(hObj)->*pField = hText;
   WM_InvalidateWindow(hObj);
 }
 
@@ -115,6 +115,11 @@ inline void WIDGET__DispatchPlain(WM_MESSAGE *pMsg, void (*pfPaint)(WM_HWIN hObj
   }
   WM_DefaultProc(pMsg);
 }
+
+/* A table row's position added to the offset of the creation. Window coordinates keep 16 bits,
+   so the sum is taken in those: the window lands where the full sum would put it, and no offset
+   makes the addition overflow. */
+inline int WIDGET__AddPos(int Offset, int RowPos) { return (I16)(U16)((unsigned)Offset + (unsigned)RowPos); }
 
 /* What a press, a release or a pen leaving the widget means to a widget, from the WM_TOUCH data */
 enum WIDGET__TOUCH { WIDGET__TOUCH_MOVED_OUT, WIDGET__TOUCH_PRESSED, WIDGET__TOUCH_RELEASED };

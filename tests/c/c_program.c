@@ -94,6 +94,24 @@ static int _Widgets(void) {
   return Errors;
 }
 
+/* An edit field from C: text keys, then a signed decimal mode edited digit by digit */
+static int _EditField(void) {
+  int Errors = 0;
+  char acText[8];
+  EDIT_Handle hEdit = EDIT_Create(10, 10, 60, 16, GUI_ID_EDIT0, 5, 0);
+  Errors += hEdit == 0;
+  EDIT_SetText(hEdit, "ab");
+  EDIT_AddKey(hEdit, 'c');
+  EDIT_GetText(hEdit, acText, sizeof acText);
+  Errors += acText[0] != 'a' || acText[2] != 'c' || acText[3] != 0;
+  EDIT_SetDecMode(hEdit, 123, -999, 999, 1, GUI_EDIT_SIGNED);
+  EDIT_AddKey(hEdit, GUI_KEY_RIGHT);
+  EDIT_AddKey(hEdit, '9');
+  Errors += EDIT_GetValue(hEdit) != 923;
+  EDIT_Delete(hEdit);
+  return Errors;
+}
+
 /* The simulator's C interface: keys in, LEDs and beeper out, the screen to a file */
 static int _Simulator(void) {
   int Errors = 0;
@@ -189,6 +207,7 @@ int main(int argc, char **argv) {
     Errors += SIM_SaveScreenPNG(argv[1]) != 0;
   }
   Errors += _Simulator();
+  Errors += _EditField();
   Errors += _MemoryDevice();
   Errors += _Widgets();   /* after the saved screen, which has a reference picture */
   printf("%s\n", Errors ? "FAILED" : "ok");

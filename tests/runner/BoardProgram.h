@@ -16,3 +16,19 @@ inline void StartWindowProgram(const char *Banner) {
   GUI_Init();
   WM_SetDesktopColor(GUI_DARKGRAY);
 }
+
+// The window the widget programs put their widgets in: light grey, and every notification of a
+// child reported on serial port 0 as "notify ID CODE".
+inline void ReportingWindowCallback(WM_MESSAGE *pMsg) {
+  switch (pMsg->MsgId) {
+  case WM_PAINT:
+    GUI_SetBkColor(GUI_LIGHTGRAY);
+    GUI_Clear();
+    break;
+  case WM_NOTIFY_PARENT:
+    Uart_Printf("notify %d %d\n", WM_GetId(pMsg->hWinSrc), pMsg->Data.v);
+    break;
+  default:
+    WM_DefaultProc(pMsg);
+  }
+}

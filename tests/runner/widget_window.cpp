@@ -15,25 +15,11 @@ namespace {
 
 constexpr int kWinX = 60, kWinY = 45, kWinW = 200, kWinH = 150;
 
-void _cbWindow(WM_MESSAGE *pMsg) {
-  switch (pMsg->MsgId) {
-  case WM_PAINT:
-    GUI_SetBkColor(GUI_LIGHTGRAY);
-    GUI_Clear();
-    break;
-  case WM_NOTIFY_PARENT:
-    Uart_Printf("notify %d %d\n", WM_GetId(pMsg->hWinSrc), pMsg->Data.v);
-    break;
-  default:
-    WM_DefaultProc(pMsg);
-  }
-}
-
 }  // namespace
 
 extern "C" void Main(void) {
   StartWindowProgram("widget window");
-  WM_HWIN hWin = WM_CreateWindow(kWinX, kWinY, kWinW, kWinH, WM_CF_SHOW, _cbWindow, 0);
+  WM_HWIN hWin = WM_CreateWindow(kWinX, kWinY, kWinW, kWinH, WM_CF_SHOW, ReportingWindowCallback, 0);
   BUTTON_SetText(BUTTON_CreateAsChild(10, 10, 60, 24, hWin, GUI_ID_OK, WM_CF_SHOW), "OK");
   BUTTON_SetText(BUTTON_CreateAsChild(80, 10, 60, 24, hWin, GUI_ID_CANCEL, WM_CF_SHOW), "Cancel");
   CHECKBOX_Create(10, 50, 15, 15, hWin, GUI_ID_CHECK0, WM_CF_SHOW);

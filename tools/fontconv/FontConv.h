@@ -208,7 +208,8 @@ Latin1 buildLatin1(const Font &f, const Options &o, const std::vector<Glyph> &as
 
 // The writers (Output.cpp)
 void writeMono(const Options &o, Font &f);
-void writeProp(const Options &o, Font &f, int bpp);
+// bpp bits per pixel; subPixels 2 for glyphs at twice the resolution, 1 bit per sub-pixel.
+void writeProp(const Options &o, Font &f, int bpp, int subPixels = 1);
 void writeGb2312(const Options &o, const Font &f);
 
 }  // namespace fontconv

@@ -214,7 +214,7 @@ void writeMono(const Options &o, Font &f) {
   writeDeclarations(o, names, {});
 }
 
-void writeProp(const Options &o, Font &f, int bpp) {
+void writeProp(const Options &o, Font &f, int bpp, int subPixels) {
   if (o.records.empty()) fail("give at least one --record");
   struct Rec {
     std::string name;
@@ -325,8 +325,13 @@ void writeProp(const Options &o, Font &f, int bpp) {
   out << "\n";
   for (auto &r : recs) {
     const std::string next = head[r.name];
-    const char *type = bpp == 1 ? "GUI_FONTTYPE_PROP" : bpp == 2 ? "GUI_FONTTYPE_PROP_AA2" : "GUI_FONTTYPE_PROP_AA4";
-    out << "const GUI_FONT " << r.name << " = {\n  " << type << ", " << f.ysize() << ", " << f.ysize()
+    // A double-resolution font keeps 2 x YSize rows of sub-pixels per glyph.
+    const char *type = subPixels == 2 ? "GUI_FONTTYPE_PROPAA"
+                       : bpp == 1     ? "GUI_FONTTYPE_PROP"
+                       : bpp == 2     ? "GUI_FONTTYPE_PROP_AA2"
+                                      : "GUI_FONTTYPE_PROP_AA4";
+    const int ysize = f.ysize() / subPixels;
+    out << "const GUI_FONT " << r.name << " = {\n  " << type << ", " << ysize << ", " << ysize
         << ", 1, 1, {" << next << "}, 0};\n\n";
   }
   size_t bitmapBytes = 0;

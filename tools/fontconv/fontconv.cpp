@@ -75,7 +75,9 @@ Source:
   --licence TEXT       licence of the source font, written into the output
 
 Target:
-  --type T             mono | prop | aa2 | aa4 | gb2312-table
+  --type T             mono | prop | aa2 | aa4 | aa | gb2312-table
+                       (aa2, aa4: anti-aliased, 2 or 4 bits per pixel; aa: anti-aliased at
+                       twice the resolution, 1 bit per sub-pixel; see Anti-aliased below)
   --ysize N            cell height in rows (default: ascent + descent of the font)
   --baseline N         row of the baseline inside the cell (default: bitmap fonts their ascent,
                        outline fonts the row that lets the ink of every glyph fit the cell)
@@ -100,6 +102,14 @@ Proportional:
   --crop               trim empty columns at both sides, leaving --gap columns on the right
   --gap N              columns after the ink when cropping (default 1)
   --space N            width of a glyph without ink when cropping (default: its advance)
+
+Anti-aliased (proportional, with the proportional options):
+  aa4 keeps 16 intensities a pixel, aa2 four (none, a third, two thirds, full); both draw in
+  normal and transparent text mode. aa renders the glyphs at twice --size into 2 x --ysize rows
+  of sub-pixels and needs --ysize; --size, --ysize, --baseline, --width, --gap and --space stay
+  in display pixels. For example, a 4-bit font of ASCII:
+    orvane-fontconv --type aa4 --font DejaVuSans.ttf --size 12 --ysize 16 \
+      --record "GUI_FontSans16AA4:ranges=32-126" --out FSans16AA4.cpp
 
 Exit status 0 on success, 1 on any error (with a message naming the cause).
 )";
@@ -199,10 +209,22 @@ int main(int argc, char **argv) {
   }
   if (o.fontPath.empty()) fail("no --font given (see --help)");
   if (o.outPath.empty()) fail("no --out given");
-  if (o.type != "mono" && o.type != "prop" && o.type != "aa2" && o.type != "aa4" && o.type != "gb2312-table") {
-    fail("--type must be mono, prop, aa2, aa4 or gb2312-table");
+  if (o.type != "mono" && o.type != "prop" && o.type != "aa2" && o.type != "aa4" && o.type != "aa" &&
+      o.type != "gb2312-table") {
+    fail("--type must be mono, prop, aa2, aa4, aa or gb2312-table");
   }
   if (o.ysize == 0 || o.ysize > 255) fail("--ysize must be 1..255");
+  if (o.type == "aa") {
+    // Everything is rendered and measured in sub-pixels, two to a pixel each way.
+    if (o.ysize <= 0) fail("--type aa needs --ysize");
+    o.size *= 2;
+    o.ysize *= 2;
+    if (o.baseline >= 0) o.baseline *= 2;
+    o.minWidth *= 2;
+    o.maxWidth = std::min(o.maxWidth * 2, 255);
+    o.gap *= 2;
+    if (o.space >= 0) o.space *= 2;
+  }
   if (o.cell > 32) fail("--cell must be 1..32");
   Font f(o);
   if (f.ysize() <= 0) fail("the font gives no cell height; give --ysize");
@@ -211,7 +233,7 @@ int main(int argc, char **argv) {
   } else if (o.type == "gb2312-table") {
     writeGb2312(o, f);
   } else {
-    writeProp(o, f, o.type == "prop" ? 1 : o.type == "aa2" ? 2 : 4);
+    writeProp(o, f, o.type == "prop" || o.type == "aa" ? 1 : o.type == "aa2" ? 2 : 4, o.type == "aa" ? 2 : 1);
   }
   return 0;
 }
