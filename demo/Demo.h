@@ -26,7 +26,9 @@ void TouchScreens(void);
 /* Samples */
 void ShowColorBar(void);
 void DrawPolygon(void);
+void DemoAntialiasing(void);
 void GUIDEMO_Messagebox(void);
+void ShowHiresAntialiasing(void);
 void DemoBandingMemdev(void);
 void Demo_DrawGraph(void);
 

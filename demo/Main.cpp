@@ -43,11 +43,17 @@ void _StartUp() {
 }
 
 // The anti-aliased lines screen.
-void _AntialiasingScreen() {}
+void _AntialiasingScreen() {
+  GUI_Clear();
+  DemoAntialiasing();
+  _Wait();
+}
 
 // The sample sequence, beginning with the message box.
 void _Samples() {
   GUIDEMO_Messagebox();
+  GUI_Clear();
+  ShowHiresAntialiasing();
   GUI_Clear();
   DemoBandingMemdev();
   GUI_Clear();

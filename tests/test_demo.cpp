@@ -106,8 +106,8 @@ struct SampleStep {
 // The curves run their ten seconds each: a picture through the memory device takes more than
 // the 99 ms after which they go on without a delay and without looking at the keys.
 const SampleStep kSampleSteps[] = {
-    {"messagebox1", 0.5, 4},  {"messagebox2", 1.5, 4},  {"banding", 3.5, 1},
-    {"random_graph", 5.5, 0}, {"sine_wave", 15.5, 0},   {"logo_again", 25.0, 0},
+    {"messagebox1", 0.5, 4},  {"messagebox2", 1.5, 4}, {"hires_antialiasing", 2.5, 1}, {"banding", 4.5, 1},
+    {"random_graph", 6.5, 0}, {"sine_wave", 16.5, 0},  {"logo_again", 26.0, 0},
 };
 
 void addSampleSequence(double start, std::vector<Screen> &screens) {
@@ -125,16 +125,16 @@ std::string sampleSequenceScript(double start) {
   return script;
 }
 
-// The timed build's sequence starts once the ellipses' delay is over.
-const double kTimedSamples = kTimedScreenSeconds * 15 + 0.3;
+// The timed build's sequence starts once the anti-aliased lines' delay is over.
+const double kTimedSamples = kTimedScreenSeconds * 16 + 0.3;
 
 const std::vector<Screen> &timedScreens() {
   static const std::vector<Screen> screens = [] {
     const char *names[] = {"logo",     "fonts",    "colorbar", "pictureA", "pictureB",
                            "pictureC", "pictureD", "pictureE", "picture1", "picture2",
-                           "picture3", "circles",  "polygon",  "rings",    "ellipses"};
+                           "picture3", "circles",  "polygon",  "rings",    "ellipses", "antialiasing"};
     std::vector<Screen> s;
-    for (int i = 0; i < 15; i++) s.push_back({names[i], 1.5 + kTimedScreenSeconds * i});
+    for (int i = 0; i < 16; i++) s.push_back({names[i], 1.5 + kTimedScreenSeconds * i});
     addSampleSequence(kTimedSamples, s);
     return s;
   }();
@@ -145,7 +145,7 @@ const std::vector<Screen> &timedScreens() {
 // targets and the touch to go on, a drawing of three dots, the keyboard left by board key 2.
 // From kTouchHello on a short press of key 1 every second, a snapshot just before each press.
 constexpr double kTouchHello = 7.9;
-constexpr double kTouchSamples = kTouchHello + 15.1;   // key 1 leaves the ellipses
+constexpr double kTouchSamples = kTouchHello + 16.1;   // key 1 leaves the anti-aliased lines
 const char kTouchScreensScript[] =
     "1.0 key 1 down\n1.12 key 1 up\n"             // leaves the logo
     "1.3 pen 15 224\n1.7 pen up\n"                // first target
@@ -165,8 +165,8 @@ const std::vector<Screen> &touchScreens() {
                              {"drawing_wiped", 5.8}, {"keyboard", 6.8}};
     const char *names[] = {"hello",    "fonts",    "colorbar", "bitmaps",  "pictureA", "pictureB",
                            "pictureC", "pictureD", "pictureE", "picture1", "picture2", "picture3",
-                           "circles",  "polygon",  "rings",    "ellipses"};
-    for (int i = 0; i < 16; i++) s.push_back({names[i], kTouchHello + i});
+                           "circles",  "polygon",  "rings",    "ellipses", "antialiasing"};
+    for (int i = 0; i < 17; i++) s.push_back({names[i], kTouchHello + i});
     addSampleSequence(kTouchSamples, s);
     return s;
   }();
@@ -174,7 +174,7 @@ const std::vector<Screen> &touchScreens() {
 }
 
 // The touch screens, then n presses of key 1, one a second from the hello screen on; after the
-// sixteenth (the ellipses) the keys of the sample sequence.
+// seventeenth (the anti-aliased lines) the keys of the sample sequence.
 std::string touchScript(int n) {
   std::string script = kTouchScreensScript;
   for (int i = 0; i < n; i++) {
@@ -183,7 +183,7 @@ std::string touchScript(int n) {
                   kTouchHello + 0.22 + i);
     script += press;
   }
-  if (n == 16) script += sampleSequenceScript(kTouchSamples);
+  if (n == 17) script += sampleSequenceScript(kTouchSamples);
   return script;
 }
 
@@ -320,8 +320,29 @@ void expectEveryScreen(const DemoRun &run, const char *set, const std::vector<Sc
   expectDrawingScreens(run.Shots[a + 8], run.Shots[a + 9], run.Shots[a + 10], run.Shots[a + 11]);
 }
 
+// Whether a rectangle of a screen holds only black and white, or some grey between them.
+bool onlyBlackAndWhite(const imgconv::Image &image, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; y++) {
+    for (int x = x0; x <= x1; x++) {
+      const int index = indexAt(image, x, y);
+      if (index != 0 && index != 15) return false;
+    }
+  }
+  return true;
+}
+
 // The sample sequence's screens, the same in both builds.
 void checkSampleScreens(const DemoRun &run, const std::vector<Screen> &screens) {
+  // The lines: plain in the first column, with mixed greys along their edges in the others;
+  // the pointers both anti-aliased.
+  const imgconv::Image &lines = run.Shots[shotIndex(screens, "antialiasing")];
+  EXPECT_TRUE(onlyBlackAndWhite(lines, 0, 50, 99, 239));
+  EXPECT_FALSE(onlyBlackAndWhite(lines, 100, 50, 199, 239));
+  EXPECT_FALSE(onlyBlackAndWhite(lines, 200, 50, 319, 239));
+  const imgconv::Image &pointers = run.Shots[shotIndex(screens, "hires_antialiasing")];
+  EXPECT_FALSE(onlyBlackAndWhite(pointers, 0, 0, 99, 99));
+  EXPECT_FALSE(onlyBlackAndWhite(pointers, 100, 0, 199, 99));
+
   // The message boxes stand on a black desktop.
   for (const char *name : {"messagebox1", "messagebox2"}) {
     const imgconv::Image &box = run.Shots[shotIndex(screens, name)];
@@ -375,7 +396,7 @@ TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
 
 TEST(DemoTest, TouchBuildCalibratesThenAdvancesOneScreenPerKeyPress) {
   const auto &screens = touchScreens();
-  DemoRun run = runDemo(ORVANE_TOUCHDEMO, "touch", screens, screens.back().Time + 0.2, touchScript(16));
+  DemoRun run = runDemo(ORVANE_TOUCHDEMO, "touch", screens, screens.back().Time + 0.2, touchScript(17));
   ASSERT_EQ(run.Shots.size(), screens.size());
   EXPECT_NE(run.Serial.find("\r\n orvane demo"), std::string::npos);
   // The touch build adds its headings in the 16x16 font above the screens (and the bitmap
@@ -453,11 +474,12 @@ TEST(DemoTest, EverySampleReturnsTheHeapToItsBaseline) {
     std::string Script;
     std::vector<std::string> Samples;
   };
-  const std::vector<std::string> samples = {"GUIDEMO_Messagebox", "DemoBandingMemdev", "Demo_DrawGraph"};
+  const std::vector<std::string> samples = {"DemoAntialiasing", "GUIDEMO_Messagebox", "ShowHiresAntialiasing",
+                                            "DemoBandingMemdev", "Demo_DrawGraph"};
   std::vector<std::string> touchSamples = samples;
   touchSamples.insert(touchSamples.begin(), "TouchScreens");
   const Build builds[] = {
-      {ORVANE_TOUCHDEMO_SAMPLE_HEAP, "touch_heap", touchScreens(), touchScript(16), touchSamples},
+      {ORVANE_TOUCHDEMO_SAMPLE_HEAP, "touch_heap", touchScreens(), touchScript(17), touchSamples},
       {ORVANE_TIMEDEMO_SAMPLE_HEAP, "timed_heap", timedScreens(), sampleSequenceScript(kTimedSamples), samples},
   };
   for (const Build &b : builds) {

@@ -30,6 +30,8 @@ void _Measure(const char *pName, void (*pfSample)(void)) {
 #if !DEMO_TIMED
 WRAP(TouchScreens)
 #endif
+WRAP(DemoAntialiasing)
 WRAP(GUIDEMO_Messagebox)
+WRAP(ShowHiresAntialiasing)
 WRAP(DemoBandingMemdev)
 WRAP(Demo_DrawGraph)
