@@ -1,5 +1,5 @@
 // Widget work shared by the timed benchmarks and the instruction counts: the widgets of scene S6
-// built so far (a message box, five labelled buttons and two check boxes on a grey desktop),
+// (a message box, five labelled buttons, two check boxes and a slider on a grey desktop),
 // repainted in full through the window manager.
 #pragma once
 
@@ -18,6 +18,7 @@ inline void BuildWidgetsS6() {
   }
   CHECKBOX_Check(CHECKBOX_Create(10, 170, 15, 15, 0, GUI_ID_CHECK0, WM_CF_SHOW));
   CHECKBOX_Create(40, 170, 15, 15, 0, GUI_ID_CHECK1, WM_CF_SHOW);
+  SLIDER_SetValue(SLIDER_Create(70, 165, 120, 25, 0, GUI_ID_SLIDER0, WM_CF_SHOW, 0), 30);
   GUI__CreateMessageBox("Message", "Note", 0);   // centred, above the rest
   WM_Exec();
 }

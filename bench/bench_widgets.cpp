@@ -1,4 +1,4 @@
-// Time of the widgets: the full repaint of scene S6's message box, buttons and check boxes.
+// Time of the widgets: the full repaint of scene S6's message box, buttons, check boxes and slider.
 #include "BenchRun.h"
 #include "WidgetScenes.h"
 
@@ -15,6 +15,6 @@ void RepaintS6(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(RepaintS6)->Name("Widgets/S6_ButtonsCheckBoxes");
+BENCHMARK(RepaintS6)->Name("Widgets/S6");
 
 BENCHMARK_MAIN();

@@ -52,6 +52,13 @@ inline void _cbParent(WM_MESSAGE *pMsg) {
   WM_DefaultProc(pMsg);
 }
 
+// One column of the screen from the top down, as region() writes a row (for vertical widgets).
+inline std::string column(int x, int y0, int h) {
+  std::string s;
+  for (int y = y0; y < y0 + h; y++) s += region(x, y, 1, 1);
+  return s;
+}
+
 inline void setPen(int x, int y, bool pressed) {
   GUI_HID_STATE s = {x, y, (U8)pressed};
   GUI_HID_StoreState(&s);

@@ -220,6 +220,22 @@ GUI_COLOR WIDGET__GetBkColor(WM_HWIN hObj) {
   return Color == GUI_INVALID_COLOR ? DIALOG_GetBkColor() : Color;
 }
 
+// Only the window's own children: a bar of a window inside it scrolls that window.
+void WIDGET__SetScrollState(WM_HWIN hWin, const WM_SCROLL_STATE *pV, const WM_SCROLL_STATE *pH) {
+  for (WM_HWIN hChild = WM_GetFirstChild(hWin); hChild; hChild = WM_GetNextSibling(hChild)) {
+    switch (WM_GetId(hChild)) {
+    case GUI_ID_VSCROLL:
+      WM_SetScrollState(hChild, pV);
+      break;
+    case GUI_ID_HSCROLL:
+      WM_SetScrollState(hChild, pH);
+      break;
+    default:
+      break;
+    }
+  }
+}
+
 /* Drawing in the widget's orientation */
 
 void WIDGET__DrawFocusRect(WIDGET *pWidget, const GUI_RECT *pRect, int Dist) {

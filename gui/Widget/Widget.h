@@ -149,6 +149,10 @@ int       WIDGET__GetYSize(const WIDGET *pWidget);
 int       WIDGET__GetWindowSizeX(WM_HWIN hWin);
 GUI_COLOR WIDGET__GetBkColor(WM_HWIN hObj);
 
+/* For windows with attached scroll bars: sends each state to the bar GUI_ID_VSCROLL or
+   GUI_ID_HSCROLL among the window's children; a bar that does not exist is skipped */
+void WIDGET__SetScrollState(WM_HWIN hWin, const WM_SCROLL_STATE *pV, const WM_SCROLL_STATE *pH);
+
 /* For the widget types: drawing in the widget's own orientation */
 void WIDGET__DrawFocusRect(WIDGET *pWidget, const GUI_RECT *pRect, int Dist);
 void WIDGET__DrawVLine(WIDGET *pWidget, int x, int y0, int y1);

@@ -7,6 +7,7 @@
 #ifdef __cplusplus
 #include "WM_Intern.h"
 
+#include <stdint.h>
 #include <string.h>
 
 /* The record of the window a widget type's own callback serves. The window manager calls the
@@ -120,6 +121,11 @@ inline void WIDGET__DispatchPlain(WM_MESSAGE *pMsg, void (*pfPaint)(WM_HWIN hObj
    so the sum is taken in those: the window lands where the full sum would put it, and no offset
    makes the addition overflow. */
 inline int WIDGET__AddPos(int Offset, int RowPos) { return (I16)(U16)((unsigned)Offset + (unsigned)RowPos); }
+
+/* For the widgets whose values span any int range (scroll bar, slider): a / b rounded to the
+   nearest as GUI__DivideRound rounds, with a product of a value and a size in a, which only 64
+   bits hold; the quotient may leave I32 before the caller clamps it. 0 for b 0. */
+inline int64_t WIDGET__DivideRound(int64_t a, int64_t b) { return b == 0 ? 0 : (a + b / 2) / b; }
 
 /* What a press, a release or a pen leaving the widget means to a widget, from the WM_TOUCH data */
 enum WIDGET__TOUCH { WIDGET__TOUCH_MOVED_OUT, WIDGET__TOUCH_PRESSED, WIDGET__TOUCH_RELEASED };

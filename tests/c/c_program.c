@@ -94,6 +94,30 @@ static int _Widgets(void) {
   return Errors;
 }
 
+/* The value widgets from C: a list box with an attached bar, a slider and a progress bar */
+static int _ValueWidgets(void) {
+  static const GUI_ConstString aItems[] = {"one", "two", "three", NULL};
+  int Errors = 0;
+  int FreeBytes = GUI_ALLOC_GetNumFreeBytes();
+  LISTBOX_Handle hList = LISTBOX_CreateAsChild(aItems, 0, 200, 150, 60, 30, WM_CF_SHOW);
+  SCROLLBAR_Handle hBar = SCROLLBAR_CreateAttached(hList, SCROLLBAR_CF_VERTICAL);
+  SLIDER_Handle hSlider = SLIDER_Create(200, 190, 100, 20, 0, GUI_ID_SLIDER0, WM_CF_SHOW, 0);
+  PROGBAR_Handle hProg = PROGBAR_Create(200, 215, 100, 20, WM_CF_SHOW);
+  LISTBOX_AddKey(hList, 't');
+  SLIDER_SetValue(hSlider, 40);
+  PROGBAR_SetText(hProg, "Level");
+  PROGBAR_SetValue(hProg, 40);
+  WM_Exec();
+  Errors += LISTBOX_GetSel(hList) != 1 || SCROLLBAR_GetValue(hBar) != 0 || WM_GetId(hBar) != GUI_ID_VSCROLL;
+  Errors += SLIDER_GetValue(hSlider) != 40;
+  Errors += LCD_GetPixelIndex(200, 215) != 5 || LCD_GetPixelIndex(240, 215) != 10;   /* the bar's two parts */
+  WM_DeleteWindow(hList);
+  WM_DeleteWindow(hSlider);
+  PROGBAR_Delete(hProg);
+  Errors += GUI_ALLOC_GetNumFreeBytes() != FreeBytes;
+  return Errors;
+}
+
 /* An edit field from C: text keys, then a signed decimal mode edited digit by digit */
 static int _EditField(void) {
   int Errors = 0;
@@ -210,6 +234,7 @@ int main(int argc, char **argv) {
   Errors += _EditField();
   Errors += _MemoryDevice();
   Errors += _Widgets();   /* after the saved screen, which has a reference picture */
+  Errors += _ValueWidgets();
   printf("%s\n", Errors ? "FAILED" : "ok");
   return Errors ? 1 : 0;
 }
