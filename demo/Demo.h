@@ -29,6 +29,16 @@ void DrawPolygon(void);
 void DemoAntialiasing(void);
 void GUIDEMO_Messagebox(void);
 void ShowHiresAntialiasing(void);
+void choicemodule(void);
+void Dialog_SliderClolor(void);
+void Dialog_All(void);
+void Widget_Progbar(void);
+void DemoListbox(void);
+void DemoButton(void);
+void DemoScale(void);
+
+/* The list boxes' items: the names of five languages, ending in a null */
+extern const char *const DemoLanguages[];
 void DemoBandingMemdev(void);
 void Demo_DrawGraph(void);
 

@@ -52,8 +52,15 @@ void _AntialiasingScreen() {
 // The sample sequence, beginning with the message box.
 void _Samples() {
   GUIDEMO_Messagebox();
+  choicemodule();
+  Dialog_SliderClolor();
+  Dialog_All();
   GUI_Clear();
   ShowHiresAntialiasing();
+  Widget_Progbar();
+  DemoListbox();
+  DemoButton();
+  DemoScale();
   GUI_Clear();
   DemoBandingMemdev();
   GUI_Clear();

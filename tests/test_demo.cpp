@@ -94,20 +94,25 @@ int greyIndexOf(unsigned color) {
   return (int)((r + g + b + 1) / 3);
 }
 
-// The sample sequence from the moment its first message box shows: board key 4 (Enter) closes
-// each message box, key 1 ends the banding device, the curves end by themselves and the next
-// round begins with the logo. A snapshot shortly before each key, which is a tap: held until
-// the program has looked once, so that the next sample does not see it too.
+// The sample sequence from the moment its first message box shows, the same in both builds:
+// board key 4 (Enter) closes each message box and dialog, key 1 ends the samples that look at
+// the keys (the progress bars and list boxes only after a whole pass), the curves end by
+// themselves and the next round begins with the logo. A snapshot before each key, which is a
+// tap: held for one look of the program at the keys, so that the next sample does not see it.
 struct SampleStep {
   const char *Name;
-  double Snap;   // seconds after the start of the sequence; the key follows 0.1 s later
+  double Snap;   // seconds after the start of the sequence
   int Key;       // 0: none
+  double Tap;    // when the key is tapped
 };
 // The curves run their ten seconds each: a picture through the memory device takes more than
 // the 99 ms after which they go on without a delay and without looking at the keys.
 const SampleStep kSampleSteps[] = {
-    {"messagebox1", 0.5, 4},  {"messagebox2", 1.5, 4}, {"hires_antialiasing", 2.5, 1}, {"banding", 4.5, 1},
-    {"random_graph", 6.5, 0}, {"sine_wave", 16.5, 0},  {"logo_again", 26.0, 0},
+    {"messagebox1", 0.5, 4, 0.6},    {"messagebox2", 1.5, 4, 1.6},   {"choicemodule", 2.5, 4, 2.6},
+    {"slider_color", 3.5, 4, 3.6},   {"dialog_all", 4.5, 4, 4.6},    {"hires_antialiasing", 5.5, 1, 5.6},
+    {"progbar", 6.5, 1, 6.6},        {"listbox", 9.5, 1, 9.6},       {"phone_button", 17.5, 1, 18.6},
+    {"scale", 20.5, 1, 21.6},        {"banding", 23.5, 1, 24.6},     {"random_graph", 27.5, 0, 0},
+    {"sine_wave", 37.5, 0, 0},       {"logo_again", 46.5, 0, 0},
 };
 
 void addSampleSequence(double start, std::vector<Screen> &screens) {
@@ -119,7 +124,7 @@ std::string sampleSequenceScript(double start) {
   for (const SampleStep &step : kSampleSteps) {
     if (step.Key == 0) continue;
     char tap[48];
-    std::snprintf(tap, sizeof tap, "%.2f key %d tap\n", start + step.Snap + 0.1, step.Key);
+    std::snprintf(tap, sizeof tap, "%.2f key %d tap\n", start + step.Tap, step.Key);
     script += tap;
   }
   return script;
@@ -474,8 +479,10 @@ TEST(DemoTest, EverySampleReturnsTheHeapToItsBaseline) {
     std::string Script;
     std::vector<std::string> Samples;
   };
-  const std::vector<std::string> samples = {"DemoAntialiasing", "GUIDEMO_Messagebox", "ShowHiresAntialiasing",
-                                            "DemoBandingMemdev", "Demo_DrawGraph"};
+  const std::vector<std::string> samples = {
+      "DemoAntialiasing", "GUIDEMO_Messagebox", "choicemodule", "Dialog_SliderClolor", "Dialog_All",
+      "ShowHiresAntialiasing", "Widget_Progbar", "DemoListbox", "DemoButton", "DemoScale",
+      "DemoBandingMemdev", "Demo_DrawGraph"};
   std::vector<std::string> touchSamples = samples;
   touchSamples.insert(touchSamples.begin(), "TouchScreens");
   const Build builds[] = {

@@ -2,7 +2,6 @@
 
 #include "Board.h"
 #include "Chip.h"
-#include "Input.h"
 #include "LcdController.h"
 #include "Schedule.h"
 #include "Window.h"
@@ -19,6 +18,9 @@ namespace {
 // Exit status for a run that could not start or could not write what it was asked to.
 constexpr int kUsageStatus = 2;
 constexpr int kFailedStatus = 1;
+// A script's tap lasts one look of GetKey at the keys: two reads of the port, the second after
+// its debounce delay.
+constexpr int kReadsPerLook = 2;
 
 class Run : public ScheduleActions {
  public:
@@ -27,7 +29,6 @@ class Run : public ScheduleActions {
   std::unique_ptr<Window> window;
   FILE *serialFile = nullptr;
   unsigned scriptKeys = 0;   // bit k-1 for key k
-  InputQueue scriptTaps;     // a tap is held until the program has looked at the keys
   unsigned boardKeys = 0;    // what the board was told last
 
   void apply(const ScriptEvent &event) override {
@@ -45,10 +46,8 @@ class Run : public ScheduleActions {
         scriptKeys &= ~(1u << (event.key - 1));
         break;
       case ScriptEvent::Kind::KeyTap:
-        scriptTaps.keyDown(event.key);
-        scriptTaps.keyUp(event.key);
-        scriptTaps.apply(sim::nowNs(), sim::keyPortReads());
-        break;
+        sim::tapKey(event.key, kReadsPerLook);
+        return;   // the board lets the key go by itself
       case ScriptEvent::Kind::Serial:
         for (char c : event.text) sim::receive(0, c);
         break;
@@ -60,7 +59,7 @@ class Run : public ScheduleActions {
 
   // A key is held while the script or the window holds it.
   void updateKeys() {
-    unsigned keys = scriptKeys | scriptTaps.keys() | (window ? window->heldKeys() : 0);
+    unsigned keys = scriptKeys | (window ? window->heldKeys() : 0);
     for (int k = 1; k <= 4; k++) {
       unsigned bit = 1u << (k - 1);
       if ((keys ^ boardKeys) & bit) sim::setKey(k, keys & bit);
@@ -122,8 +121,6 @@ void onTime(uint64_t nowNs, void *ctx) {
     case Schedule::Step::Running:
       break;
   }
-  run.scriptTaps.apply(nowNs, sim::keyPortReads());
-  run.updateKeys();
   if (run.window) {
     if (!run.window->pump(nowNs, run.scriptKeys)) run.finish(0);
     run.updateKeys();
