@@ -178,8 +178,8 @@ const std::vector<Screen> &touchScreens() {
   return screens;
 }
 
-// The touch screens, then n presses of key 1, one a second from the hello screen on; after the
-// seventeenth (the anti-aliased lines) the keys of the sample sequence.
+// The touch screens, then n presses of key 1, one a second from the hello screen on; the
+// seventeenth leaves the anti-aliased lines for the sample sequence.
 std::string touchScript(int n) {
   std::string script = kTouchScreensScript;
   for (int i = 0; i < n; i++) {
@@ -188,7 +188,6 @@ std::string touchScript(int n) {
                   kTouchHello + 0.22 + i);
     script += press;
   }
-  if (n == 17) script += sampleSequenceScript(kTouchSamples);
   return script;
 }
 
@@ -401,7 +400,8 @@ TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
 
 TEST(DemoTest, TouchBuildCalibratesThenAdvancesOneScreenPerKeyPress) {
   const auto &screens = touchScreens();
-  DemoRun run = runDemo(ORVANE_TOUCHDEMO, "touch", screens, screens.back().Time + 0.2, touchScript(17));
+  DemoRun run = runDemo(ORVANE_TOUCHDEMO, "touch", screens, screens.back().Time + 0.2,
+                        touchScript(17) + sampleSequenceScript(kTouchSamples));
   ASSERT_EQ(run.Shots.size(), screens.size());
   EXPECT_NE(run.Serial.find("\r\n orvane demo"), std::string::npos);
   // The touch build adds its headings in the 16x16 font above the screens (and the bitmap
@@ -486,7 +486,8 @@ TEST(DemoTest, EverySampleReturnsTheHeapToItsBaseline) {
   std::vector<std::string> touchSamples = samples;
   touchSamples.insert(touchSamples.begin(), "TouchScreens");
   const Build builds[] = {
-      {ORVANE_TOUCHDEMO_SAMPLE_HEAP, "touch_heap", touchScreens(), touchScript(17), touchSamples},
+      {ORVANE_TOUCHDEMO_SAMPLE_HEAP, "touch_heap", touchScreens(),
+       touchScript(17) + sampleSequenceScript(kTouchSamples), touchSamples},
       {ORVANE_TIMEDEMO_SAMPLE_HEAP, "timed_heap", timedScreens(), sampleSequenceScript(kTimedSamples), samples},
   };
   for (const Build &b : builds) {
@@ -507,4 +508,25 @@ TEST(DemoTest, EverySampleReturnsTheHeapToItsBaseline) {
     }
     EXPECT_EQ(seen, b.Samples) << "each sample of the round once, in order";
   }
+}
+
+// The radio-button dialog: its edit field is enabled (a white face) only while the third item,
+// "Restart after", is chosen. Board key 2 (right) moves the choice down, key 1 (left) back up.
+TEST(DemoTest, ChoiceDialogEnablesItsFieldOnlyForTheThirdItem) {
+  const double dialog = kTouchSamples + 2.5;   // the dialog is up
+  char keys[200];
+  std::snprintf(keys, sizeof keys, "%.2f key 4 tap\n%.2f key 4 tap\n%.2f key 2 tap\n%.2f key 2 tap\n%.2f key 1 tap\n",
+                kTouchSamples + 0.6, kTouchSamples + 1.6, dialog + 0.1, dialog + 0.5, dialog + 0.9);
+  const std::string script = touchScript(17) + keys;   // the message boxes closed, then the choice
+  const std::vector<Screen> shots = {{"suspend", dialog}, {"shut_down", dialog + 0.4},
+                                     {"restart_after", dialog + 0.8}, {"shut_down_again", dialog + 1.2}};
+  DemoRun run = runDemo(ORVANE_TOUCHDEMO, "choice", shots, dialog + 1.3, script);
+  ASSERT_EQ(run.Shots.size(), shots.size());
+  const int white = 15;
+  for (size_t i = 0; i < shots.size(); i++) {
+    // A point of the field's face left of its text, (110, 76) on the screen.
+    EXPECT_EQ(indexAt(run.Shots[i], 110, 76) == white, i == 2) << shots[i].Name;
+  }
+  EXPECT_FALSE(samePixels(run.Shots[1], run.Shots[0])) << "the choice did not move";
+  EXPECT_FALSE(samePixels(run.Shots[3], run.Shots[2])) << "the choice did not move back";
 }

@@ -41,7 +41,9 @@ imgconv::Image scale() {
   const double r = 118;
   // Screen angles grow clockwise; the dial runs from up-left (0) to up-right (8).
   const double a0 = -0.75 * kPi, a1 = -0.25 * kPi;
-  auto at = [&](double a, double radius) { return Vec{pivot.x + radius * std::cos(a), pivot.y + radius * std::sin(a)}; };
+  auto at = [&](double a, double radius) {
+    return Vec{pivot.x + radius * std::cos(a), pivot.y + radius * std::sin(a)};
+  };
   std::vector<std::function<double(Vec)>> white, red;
   white.push_back([=](Vec p) { return arc(p, pivot, r, a0, a0 + (a1 - a0) * 7 / 8); });
   red.push_back([=](Vec p) { return arc(p, pivot, r, a0 + (a1 - a0) * 7 / 8, a1); });
