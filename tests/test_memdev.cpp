@@ -337,6 +337,25 @@ TEST_F(MemdevTest, BandingFallsBackToTheDisplayWhenTheHeapIsFull) {
   EXPECT_EQ(GUI_MEMDEV_Draw(nullptr, drawScene, nullptr, 0, 0), 1);
   const Frame f = frame();
   EXPECT_TRUE(f == Direct) << diff(f, Direct);
+
+  // Drawn directly, an area stays the area the bands would have drawn, inside a user clip
+  // rectangle of the caller's that is given back afterwards.
+  fillScreen(0);
+  GUI_SetDefault();
+  GUI_RECT Area = {20, 30, 319, 129};   // too wide for one line in the gap
+  const GUI_RECT User = {0, 0, 179, 239};
+  WM_SetUserClipRect(&User);
+  EXPECT_EQ(GUI_MEMDEV_Draw(&Area, drawScene, nullptr, 0, 0), 1);
+  EXPECT_EQ(GUI_Context.WM__pUserClipRect, &User);
+  WM_SetUserClipRect(nullptr);
+  int Wrong = 0;
+  for (int y = 0; y < LCD_YSIZE; y++)
+    for (int x = 0; x < LCD_XSIZE; x++) {
+      const bool In = x >= Area.x0 && x <= 179 && y >= Area.y0 && y <= Area.y1;
+      const unsigned Want = In ? (Direct[y * 40 + x / 8] >> (28 - 4 * (x % 8))) & 15 : 0;
+      if (LCD_L0_GetPixelIndex(x, y) != Want) Wrong++;
+    }
+  EXPECT_EQ(Wrong, 0);
   GUI_ALLOC_Free(hFill);
 }
 

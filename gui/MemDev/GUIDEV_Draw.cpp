@@ -3,6 +3,25 @@
 #include "GUI_Protected.h"
 #include "MEMDEV.h"
 
+namespace {
+
+// Without room for a device the picture goes to the display directly, kept to the area as the
+// bands keep it: the area (screen coordinates) joins the user clip rectangle (the active
+// window's coordinates) for the call.
+void _DrawDirect(const GUI_RECT &Area, GUI_CALLBACK_VOID_P *pfDraw, void *pData) {
+  const GUI_RECT *pOld = GUI_Context.WM__pUserClipRect;
+  GUI_RECT Clip = Area;
+  GUI_MoveRect(&Clip, -WM__GetOrgX(), -WM__GetOrgY());
+  if (pOld) {
+    GUI__IntersectRect(&Clip, pOld);
+  }
+  WM_SetUserClipRect(&Clip);
+  pfDraw(pData);
+  WM_SetUserClipRect(pOld);
+}
+
+}  // namespace
+
 extern "C" {
 
 // The callback draws its whole picture for every band; clipping to the device keeps the band.
@@ -17,7 +36,7 @@ int GUI_MEMDEV_Draw(GUI_RECT *pRect, GUI_CALLBACK_VOID_P *pfDraw, void *pData, i
   }
   const GUI_MEMDEV_Handle hMem = GUI_MEMDEV_CreateEx(r.x0, r.y0, xsize, NumLines ? NumLines : -ysize, Flags);
   if (!hMem) {
-    pfDraw(pData);
+    _DrawDirect(r, pfDraw, pData);
     return 1;
   }
   const int BandLines = GUI_MEMDEV_GetYSize(hMem);
