@@ -30,7 +30,12 @@ file(GLOB ORVANE_PICTURE_SOURCES CONFIGURE_DEPENDS ${ORVANE_ROOT}/img/*.c)
 
 # The demonstration programs' sources, built once per demonstration (demo/CMakeLists.txt).
 set(ORVANE_DEMO_SOURCES ${ORVANE_ROOT}/demo/Main.cpp ${ORVANE_ROOT}/demo/ShowColorBar.cpp
-    ${ORVANE_ROOT}/demo/DrawPolygon.cpp)
+    ${ORVANE_ROOT}/demo/DrawPolygon.cpp ${ORVANE_ROOT}/demo/TouchScreens.cpp
+    ${ORVANE_ROOT}/demo/Messagebox.cpp ${ORVANE_ROOT}/demo/BandingMemdev.cpp ${ORVANE_ROOT}/demo/DrawGraph.cpp
+    ${ORVANE_ROOT}/demo/Antialiasing.cpp ${ORVANE_ROOT}/demo/HiresAntialiasing.cpp
+    ${ORVANE_ROOT}/demo/DialogSample.cpp ${ORVANE_ROOT}/demo/ChoiceModule.cpp ${ORVANE_ROOT}/demo/MixerModule.cpp
+    ${ORVANE_ROOT}/demo/DialogAll.cpp ${ORVANE_ROOT}/demo/Progbar.cpp ${ORVANE_ROOT}/demo/Listbox.cpp
+    ${ORVANE_ROOT}/demo/ButtonSample.cpp ${ORVANE_ROOT}/demo/Scale.cpp)
 
 # The simulated chip, with the flash content the board carries: the GB2312 glyph table of
 # GUI_Font_HZK16, assembled into the simulator.

@@ -42,16 +42,30 @@ void _StartUp() {
   GUI_Init();
 }
 
-#if !DEMO_TIMED
-// Touch calibration, its test and the on-screen keyboard.
-void _TouchScreens() {}
-#endif
-
 // The anti-aliased lines screen.
-void _AntialiasingScreen() {}
+void _AntialiasingScreen() {
+  GUI_Clear();
+  DemoAntialiasing();
+  _Wait();
+}
 
 // The sample sequence, beginning with the message box.
-void _Samples() {}
+void _Samples() {
+  GUIDEMO_Messagebox();
+  choicemodule();
+  Dialog_SliderClolor();
+  Dialog_All();
+  GUI_Clear();
+  ShowHiresAntialiasing();
+  Widget_Progbar();
+  DemoListbox();
+  DemoButton();
+  DemoScale();
+  GUI_Clear();
+  DemoBandingMemdev();
+  GUI_Clear();
+  Demo_DrawGraph();
+}
 
 void _Logo() {
   GUI_Clear();
@@ -197,7 +211,7 @@ void Main(void) {
   for (;;) {
     _Logo();
 #if !DEMO_TIMED
-    _TouchScreens();
+    TouchScreens();
 #endif
     _HelloWorld();
     _Fonts();

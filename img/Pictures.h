@@ -1,5 +1,5 @@
 /* Pictures.h: the demonstration pictures, 8 bits per pixel with 256-entry palettes (RLE8 but
- * for bmPicture2, whose rows are plain: see scripts/regen-images).
+ * for bmPicture2, whose rows are plain: see scripts/regen-images), and the samples' pictures.
  * Their sources are generated from the PNGs beside them by scripts/regen-images. */
 #ifndef PICTURES_H
 #define PICTURES_H
@@ -24,6 +24,13 @@ extern const GUI_BITMAP bmPictureE;
 extern const GUI_BITMAP bmPicture1;
 extern const GUI_BITMAP bmPicture2;
 extern const GUI_BITMAP bmPicture3;
+
+/* The scale sample's dial, 200x73 at 4 bits per pixel, turning about (100, 140) */
+extern const GUI_BITMAP bmScaleR140;
+
+/* The phone button's telephone receiver, 32x31 at 1 bit per pixel: resting and lifted */
+extern const GUI_BITMAP bm_1bpp_0;
+extern const GUI_BITMAP bm_1bpp_1;
 
 #ifdef __cplusplus
 }

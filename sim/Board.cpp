@@ -102,6 +102,11 @@ void setKey(int key, bool down) {
   }
 }
 
+void tapKey(int key, int reads) {
+  if (key < 1 || key > 4 || reads < 1) return;
+  board().ports.tap(Ports::G, kFirstKeyPin + key - 1, reads);
+}
+
 uint64_t keyPortReads() { return board().ports.dataAccesses(Ports::G); }
 
 void setPen(int x, int y) { board().touch.setPen(x, y); }

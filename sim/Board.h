@@ -8,6 +8,9 @@ namespace sim {
 
 // Board keys 1..4 on port G: a held key pulls its pin low.
 void setKey(int key, bool down);
+// A key pressed until the program has read the key port `reads` times (GetKey reads it twice,
+// the second time after its debounce delay), then let go.
+void tapKey(int key, int reads);
 // How often the program has read the key port (port G data), a count that only grows: a front
 // end holds a short tap until the program has looked.
 uint64_t keyPortReads();

@@ -68,6 +68,9 @@ class Ports : public Peripheral {
 
   void drive(Port p, int pin, bool level);
   void release(Port p, int pin);
+  // Drives a pin low until the program has read the port's data register `reads` more times,
+  // then releases it: the read that ends the count still sees the pin low.
+  void tap(Port p, int pin, int reads);
   uint32_t levels(Port p) const;   // every pin as it is now
   void listen(Port p, PinListener *l) { listener_[p] = l; }
   // How often the program has looked at a port's data register (reads and read-modify-writes).
@@ -84,6 +87,7 @@ class Ports : public Peripheral {
   uint32_t drivenLevel_[kPorts] = {};
   PinListener *listener_[kPorts] = {};
   uint64_t dataAccesses_[kPorts] = {};
+  int tapReads_[kPorts][32] = {};   // reads left before a tapped pin is released
 };
 
 // One UART: 8-bit characters timed by the baud-rate divisor, a transmit holding register in

@@ -77,7 +77,11 @@ uint32_t Ports::onRead(uint32_t a, uint32_t stored) {
   for (int p = 0; p < kPorts; p++) {
     if (a == kLayout[p].pdat) {
       dataAccesses_[p]++;
-      return levels((Port)p);
+      const uint32_t v = levels((Port)p);
+      for (int pin = 0; pin < 32; pin++) {
+        if (tapReads_[p][pin] > 0 && --tapReads_[p][pin] == 0) release((Port)p, pin);
+      }
+      return v;
     }
   }
   return stored;
@@ -92,6 +96,11 @@ void Ports::onWrite(uint32_t a, uint32_t v) {
       return;
     }
   }
+}
+
+void Ports::tap(Port p, int pin, int reads) {
+  drive(p, pin, false);
+  tapReads_[p][pin] = reads;
 }
 
 void Ports::drive(Port p, int pin, bool level) {

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -89,6 +92,119 @@ int indexAt(const imgconv::Image &image, int x, int y) { return image.at(x, y)[0
 int greyIndexOf(unsigned color) {
   unsigned r = (color >> 4) & 15, g = (color >> 12) & 15, b = (color >> 20) & 15;
   return (int)((r + g + b + 1) / 3);
+}
+
+// The sample sequence from the moment its first message box shows, the same in both builds:
+// board key 4 (Enter) closes each message box and dialog, key 1 ends the samples that look at
+// the keys (the progress bars and list boxes only after a whole pass), the curves end by
+// themselves and the next round begins with the logo. A snapshot before each key, which is a
+// tap: held for one look of the program at the keys, so that the next sample does not see it.
+struct SampleStep {
+  const char *Name;
+  double Snap;   // seconds after the start of the sequence
+  int Key;       // 0: none
+  double Tap;    // when the key is tapped
+};
+// The curves run their ten seconds each: a picture through the memory device takes more than
+// the 99 ms after which they go on without a delay and without looking at the keys.
+const SampleStep kSampleSteps[] = {
+    {"messagebox1", 0.5, 4, 0.6},    {"messagebox2", 1.5, 4, 1.6},   {"choicemodule", 2.5, 4, 2.6},
+    {"slider_color", 3.5, 4, 3.6},   {"dialog_all", 4.5, 4, 4.6},    {"hires_antialiasing", 5.5, 1, 5.6},
+    {"progbar", 6.5, 1, 6.6},        {"listbox", 9.5, 1, 9.6},       {"phone_button", 17.5, 1, 18.6},
+    {"scale", 20.5, 1, 21.6},        {"banding", 23.5, 1, 24.6},     {"random_graph", 27.5, 0, 0},
+    {"sine_wave", 37.5, 0, 0},       {"logo_again", 46.5, 0, 0},
+};
+
+void addSampleSequence(double start, std::vector<Screen> &screens) {
+  for (const SampleStep &step : kSampleSteps) screens.push_back({step.Name, start + step.Snap});
+}
+
+std::string sampleSequenceScript(double start) {
+  std::string script;
+  for (const SampleStep &step : kSampleSteps) {
+    if (step.Key == 0) continue;
+    char tap[48];
+    std::snprintf(tap, sizeof tap, "%.2f key %d tap\n", start + step.Tap, step.Key);
+    script += tap;
+  }
+  return script;
+}
+
+// The timed build's sequence starts once the anti-aliased lines' delay is over.
+const double kTimedSamples = kTimedScreenSeconds * 16 + 0.3;
+
+const std::vector<Screen> &timedScreens() {
+  static const std::vector<Screen> screens = [] {
+    const char *names[] = {"logo",     "fonts",    "colorbar", "pictureA", "pictureB",
+                           "pictureC", "pictureD", "pictureE", "picture1", "picture2",
+                           "picture3", "circles",  "polygon",  "rings",    "ellipses", "antialiasing"};
+    std::vector<Screen> s;
+    for (int i = 0; i < 16; i++) s.push_back({names[i], 1.5 + kTimedScreenSeconds * i});
+    addSampleSequence(kTimedSamples, s);
+    return s;
+  }();
+  return screens;
+}
+
+// The touch build's screens of step 2, driven by the pen and the keys: the calibration's two
+// targets and the touch to go on, a drawing of three dots, the keyboard left by board key 2.
+// From kTouchHello on a short press of key 1 every second, a snapshot just before each press.
+constexpr double kTouchHello = 7.9;
+constexpr double kTouchSamples = kTouchHello + 16.1;   // key 1 leaves the anti-aliased lines
+const char kTouchScreensScript[] =
+    "1.0 key 1 down\n1.12 key 1 up\n"             // leaves the logo
+    "1.3 pen 15 224\n1.7 pen up\n"                // first target
+    "2.0 pen 304 15\n2.4 pen up\n"                // second target
+    "3.0 pen 160 120\n3.3 pen up\n"               // the results are read: go on
+    "3.6 key 1 down\n3.72 key 1 up\n"
+    "4.0 pen 100 100\n4.3 pen 150 120\n4.6 pen 200 150\n4.9 pen up\n"   // drawing test
+    "6.0 key 1 down\n6.12 key 1 up\n"
+    "6.5 key 3 down\n6.62 key 3 up\n"             // to the keyboard's edit field
+    "7.0 key 2 down\n7.12 key 2 up\n"             // ends the keyboard
+    "7.5 key 1 down\n7.62 key 1 up\n";
+
+const std::vector<Screen> &touchScreens() {
+  static const std::vector<Screen> screens = [] {
+    std::vector<Screen> s = {{"logo", 0.9},       {"target1", 1.2},      {"target1_ok", 1.6},
+                             {"target2", 1.9},    {"calibrated", 2.8},   {"drawing", 4.8},
+                             {"drawing_wiped", 5.8}, {"keyboard", 6.8}};
+    const char *names[] = {"hello",    "fonts",    "colorbar", "bitmaps",  "pictureA", "pictureB",
+                           "pictureC", "pictureD", "pictureE", "picture1", "picture2", "picture3",
+                           "circles",  "polygon",  "rings",    "ellipses", "antialiasing"};
+    for (int i = 0; i < 17; i++) s.push_back({names[i], kTouchHello + i});
+    addSampleSequence(kTouchSamples, s);
+    return s;
+  }();
+  return screens;
+}
+
+// The touch screens, then n presses of key 1, one a second from the hello screen on; the
+// seventeenth leaves the anti-aliased lines for the sample sequence.
+std::string touchScript(int n) {
+  std::string script = kTouchScreensScript;
+  for (int i = 0; i < n; i++) {
+    char press[64];
+    std::snprintf(press, sizeof press, "%.2f key 1 down\n%.2f key 1 up\n", kTouchHello + 0.1 + i,
+                  kTouchHello + 0.22 + i);
+    script += press;
+  }
+  return script;
+}
+
+int countIndex(const imgconv::Image &image, int index) {
+  int n = 0;
+  for (int y = 0; y < image.height; y++) {
+    for (int x = 0; x < image.width; x++) n += indexAt(image, x, y) == index;
+  }
+  return n;
+}
+
+size_t shotIndex(const std::vector<Screen> &screens, const char *name) {
+  for (size_t i = 0; i < screens.size(); i++) {
+    if (std::string(screens[i].Name) == name) return i;
+  }
+  ADD_FAILURE() << "no screen " << name;
+  return 0;
 }
 
 // Colour bars: column 60 is black in band 0 and white in band 1; every column of a band shows
@@ -193,92 +309,224 @@ void expectDrawingScreens(const imgconv::Image &circles, const imgconv::Image &p
 }
 
 // Every screen came (differs from the one before) and matches its reference; the screens whose
-// pixels their drawing fixes show them: the logo first, the colour bars, and the round's last
-// twelve screens, the eight pictures and the four drawing screens.
-void expectEveryScreen(const DemoRun &run, const char *set, const std::vector<Screen> &screens, size_t ColourBars) {
+// pixels their drawing fixes show them: the logo first, the colour bars, the eight pictures and
+// the four drawing screens.
+void expectEveryScreen(const DemoRun &run, const char *set, const std::vector<Screen> &screens) {
   for (size_t i = 1; i < screens.size(); i++) {
     EXPECT_FALSE(samePixels(run.Shots[i], run.Shots[i - 1])) << "screen " << screens[i].Name << " did not come";
   }
   matchReferences(run, set, screens);
-  expectColourBars(run.Shots[ColourBars]);
-  const size_t a = screens.size() - 12;   // picture A
+  expectColourBars(run.Shots[shotIndex(screens, "colorbar")]);
+  const size_t a = shotIndex(screens, "pictureA");
   expectPictures(run.Shots, {{0, "NebrinLogo"}, {a, "PictureA"}, {a + 1, "PictureB"}, {a + 2, "PictureC"},
                              {a + 3, "PictureD"}, {a + 4, "PictureE"}, {a + 5, "Picture1"}, {a + 6, "Picture2"},
                              {a + 7, "Picture3"}});
   expectDrawingScreens(run.Shots[a + 8], run.Shots[a + 9], run.Shots[a + 10], run.Shots[a + 11]);
 }
 
-const std::vector<Screen> &timedScreens() {
-  static const std::vector<Screen> screens = [] {
-    const char *names[] = {"logo",     "fonts",    "colorbar", "pictureA", "pictureB",
-                           "pictureC", "pictureD", "pictureE", "picture1", "picture2",
-                           "picture3", "circles",  "polygon",  "rings",    "ellipses"};
-    std::vector<Screen> s;
-    for (int i = 0; i < 15; i++) s.push_back({names[i], 1.5 + kTimedScreenSeconds * i});
-    return s;
-  }();
-  return screens;
-}
-
-// The touch build: a short press of key 1 every second, a snapshot just before each press.
-const std::vector<Screen> &touchScreens() {
-  static const std::vector<Screen> screens = [] {
-    const char *names[] = {"logo",     "hello",    "fonts",    "colorbar", "bitmaps",  "pictureA",
-                           "pictureB", "pictureC", "pictureD", "pictureE", "picture1", "picture2",
-                           "picture3", "circles",  "polygon",  "rings",    "ellipses"};
-    std::vector<Screen> s;
-    for (int i = 0; i < 17; i++) s.push_back({names[i], 0.9 + i});
-    return s;
-  }();
-  return screens;
-}
-
-std::string touchPresses(int n) {
-  std::string script;
-  for (int i = 1; i <= n; i++) {
-    script += std::to_string(i) + ".0 key 1 down\n" + std::to_string(i) + ".12 key 1 up\n";
+// Whether a rectangle of a screen holds only black and white, or some grey between them.
+bool onlyBlackAndWhite(const imgconv::Image &image, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; y++) {
+    for (int x = x0; x <= x1; x++) {
+      const int index = indexAt(image, x, y);
+      if (index != 0 && index != 15) return false;
+    }
   }
-  return script;
+  return true;
+}
+
+// The sample sequence's screens, the same in both builds.
+void checkSampleScreens(const DemoRun &run, const std::vector<Screen> &screens) {
+  // The lines: plain in the first column, with mixed greys along their edges in the others;
+  // the pointers both anti-aliased.
+  const imgconv::Image &lines = run.Shots[shotIndex(screens, "antialiasing")];
+  EXPECT_TRUE(onlyBlackAndWhite(lines, 0, 50, 99, 239));
+  EXPECT_FALSE(onlyBlackAndWhite(lines, 100, 50, 199, 239));
+  EXPECT_FALSE(onlyBlackAndWhite(lines, 200, 50, 319, 239));
+  const imgconv::Image &pointers = run.Shots[shotIndex(screens, "hires_antialiasing")];
+  EXPECT_FALSE(onlyBlackAndWhite(pointers, 0, 0, 99, 99));
+  EXPECT_FALSE(onlyBlackAndWhite(pointers, 100, 0, 199, 99));
+
+  // The message boxes stand on a black desktop.
+  for (const char *name : {"messagebox1", "messagebox2"}) {
+    const imgconv::Image &box = run.Shots[shotIndex(screens, name)];
+    EXPECT_EQ(indexAt(box, 0, 0), 0);
+    EXPECT_EQ(indexAt(box, 319, 239), 0);
+    EXPECT_GT(countIndex(box, 0), 320 * 200) << name;
+  }
+  // The banding device draws nothing outside its area (0, 70) to (320, 170), below the heading.
+  const imgconv::Image &banding = run.Shots[shotIndex(screens, "banding")];
+  for (int y = 171; y < 240; y++) {
+    for (int x = 0; x < 320; x++) ASSERT_EQ(indexAt(banding, x, y), 0) << x << "," << y;
+  }
+  // The moving sine waves: the curve in green from some start p below 90, the same values 15
+  // further on in yellow over it, every point of both on the curve area. Curves that pass
+  // through the same pixel show the colour drawn last, so green points may show yellow.
+  const imgconv::Image &waves = run.Shots[shotIndex(screens, "sine_wave")];
+  const int green = greyIndexOf(0x00FF00), yellow = greyIndexOf(0x00FFFF);
+  auto sine = [](int i) { return (int)(std::sin(4 * i * 0.0174533) * 140 / 2 + 70); };
+  int found = -1;
+  for (int p = 0; p < 90 && found < 0; p++) {
+    bool all = true;
+    for (int i = 0; i < 300 && all; i++) {
+      const int g = indexAt(waves, 19 + i, 80 + sine(p + i));
+      all = (g == green || g == yellow) && indexAt(waves, 19 + i, 80 + sine(p + 15 + i)) == yellow;
+    }
+    if (all) found = p;
+  }
+  EXPECT_GE(found, 0) << "no start whose two curves are both on the screen";
+  for (int x = 18; x <= 319; x++) {
+    EXPECT_EQ(indexAt(waves, x, 79), 15) << "the frame's top at " << x;
+    EXPECT_EQ(indexAt(waves, x, 220), 15) << "the frame's bottom at " << x;
+  }
+  // The next round begins with the logo, drawn exactly as the first.
+  EXPECT_TRUE(samePixels(run.Shots[shotIndex(screens, "logo_again")], run.Shots[0]))
+      << "the second round's logo differs from the first";
 }
 
 }  // namespace
 
 TEST(DemoTest, TimedBuildShowsEveryScreenOnItsDelaysAlone) {
   const auto &screens = timedScreens();
-  // One more snapshot: the logo of the second round, after the dialog heading's reset.
-  std::vector<Screen> shots = screens;
-  shots.push_back({"logo again", screens.back().Time + kTimedScreenSeconds});
-  DemoRun run = runDemo(ORVANE_TIMEDEMO, "timed", shots, shots.back().Time + 0.5);
-  ASSERT_EQ(run.Shots.size(), shots.size());
+  DemoRun run = runDemo(ORVANE_TIMEDEMO, "timed", screens, screens.back().Time + 0.5,
+                        sampleSequenceScript(kTimedSamples));
+  ASSERT_EQ(run.Shots.size(), screens.size());
   EXPECT_EQ(run.Serial.rfind("\r\n orvane demo", 0), 0u) << run.Serial;
-  expectEveryScreen(run, "timed", screens, 2);
-
+  expectEveryScreen(run, "timed", screens);
   // XOR ends with the dialog heading's GUI_SetDefault: the next round's logo is drawn in normal
-  // mode on black, exactly as the first.
-  EXPECT_TRUE(samePixels(run.Shots.back(), run.Shots[0])) << "the second round's logo differs from the first";
+  // mode on black, exactly as the first (checked with the samples).
+  checkSampleScreens(run, screens);
 }
 
-TEST(DemoTest, TouchBuildAdvancesOneScreenPerKeyPress) {
+TEST(DemoTest, TouchBuildCalibratesThenAdvancesOneScreenPerKeyPress) {
   const auto &screens = touchScreens();
   DemoRun run = runDemo(ORVANE_TOUCHDEMO, "touch", screens, screens.back().Time + 0.2,
-                    touchPresses((int)screens.size() - 1));
+                        touchScript(17) + sampleSequenceScript(kTouchSamples));
   ASSERT_EQ(run.Shots.size(), screens.size());
   EXPECT_NE(run.Serial.find("\r\n orvane demo"), std::string::npos);
   // The touch build adds its headings in the 16x16 font above the screens (and the bitmap
   // screen's heading before picture A): the pixels the drawing fixes are the timed build's.
-  expectEveryScreen(run, "touch", screens, 3);
+  expectEveryScreen(run, "touch", screens);
+
+  // Each target: a white disc of radius 10 with a red one of radius 5 inside, on red.
+  const int red = greyIndexOf(0x0000FF);
+  for (auto [shot, x, y] : {std::tuple{1, 15, 224}, std::tuple{3, 304, 15}}) {
+    const imgconv::Image &target = run.Shots[(size_t)shot];
+    for (int d = 0; d <= 12; d++) {
+      const int want = d <= 5 ? red : d <= 10 ? 15 : red;
+      EXPECT_EQ(indexAt(target, x, y - d), want) << screens[(size_t)shot].Name << " " << d << " above the centre";
+    }
+  }
+  // The second prompt ends 20 pixels left of its target: ink up to x 283, none beyond.
+  const imgconv::Image &target2 = run.Shots[3];
+  int inkRight = -1;
+  for (int x = 0; x < 290; x++) {
+    for (int y = 15; y < 30; y++) inkRight = indexAt(target2, x, y) == 15 ? x : inkRight;
+  }
+  EXPECT_LE(inkRight, 283);
+  EXPECT_GE(inkRight, 278);
+
+  // After the calibration the sampling reports the pen where it is: the touch to go on at
+  // (160, 120) and the drawing test's three positions, each shown as a white dot of radius 5.
+  const size_t calibrated = run.Serial.find("x=304");
+  ASSERT_NE(calibrated, std::string::npos);
+  for (const char *line : {"\nx=159,y=120", "\nx=100,y=100", "\nx=149,y=120", "\nx=200,y=149"}) {
+    EXPECT_NE(run.Serial.find(line, calibrated), std::string::npos) << line;
+  }
+  const imgconv::Image &drawing = run.Shots[5];
+  for (auto [x, y] : {std::pair{100, 100}, std::pair{149, 120}, std::pair{200, 149}}) {
+    EXPECT_EQ(indexAt(drawing, x, y), 15);
+    EXPECT_EQ(indexAt(drawing, x + 5, y), 15);
+    EXPECT_EQ(indexAt(drawing, x + 6, y), red);
+  }
+  EXPECT_EQ(countIndex(drawing, 15) + countIndex(drawing, red), 320 * 240) << "dots on red, and no button";
+  EXPECT_EQ(countIndex(run.Shots[6], red), 320 * 240) << "lifting the pen wipes the drawing";
+
+  // The keyboard is never painted while the board's key wait blocks: below the headings only
+  // the blue background.
+  const imgconv::Image &keyboard = run.Shots[7];
+  const int blue = greyIndexOf(0xFF0000);
+  for (int y = 40; y < 240; y++) {
+    for (int x = 0; x < 320; x++) ASSERT_EQ(indexAt(keyboard, x, y), blue) << x << "," << y;
+  }
+  EXPECT_GT(countIndex(keyboard, 15), 100) << "the headings";
+
+  checkSampleScreens(run, screens);
 }
 
 TEST(DemoTest, HeldKeyAdvancesSeveralScreens) {
   // WaitKey does not wait for the release: a key held for half a second runs through screens.
-  const std::vector<Screen> after = {{"held", 2.0}};
-  DemoRun held = runDemo(ORVANE_TOUCHDEMO, "held", after, 2.1, "1.0 key 2 down\n1.5 key 2 up\n");
+  std::string held = kTouchScreensScript;
+  char hold[64];
+  std::snprintf(hold, sizeof hold, "%.2f key 2 down\n%.2f key 2 up\n", kTouchHello + 0.1, kTouchHello + 0.6);
+  const std::vector<Screen> after = {{"held", kTouchHello + 1.1}};
+  DemoRun heldRun = runDemo(ORVANE_TOUCHDEMO, "held", after, kTouchHello + 1.2, held + hold);
   const auto &screens = touchScreens();
-  DemoRun pressed = runDemo(ORVANE_TOUCHDEMO, "pressed", screens, screens.back().Time + 0.2,
-                        touchPresses((int)screens.size() - 1));
+  DemoRun pressed = runDemo(ORVANE_TOUCHDEMO, "pressed", screens, screens.back().Time + 0.2, touchScript(15));
   int reached = -1;
   for (size_t i = 0; i < screens.size(); i++) {
-    if (samePixels(held.Shots[0], pressed.Shots[i])) reached = (int)i;
+    if (samePixels(heldRun.Shots[0], pressed.Shots[i])) reached = (int)i;
   }
-  EXPECT_GE(reached, 3) << "a held key should pass several screens";
+  EXPECT_GE(reached, 8 + 3) << "a held key should pass several screens";
+}
+
+// Every sample, the touch screens and each run of a sample in both builds, gives the heap back
+// as it found it: the same free bytes and the same bytes in use.
+TEST(DemoTest, EverySampleReturnsTheHeapToItsBaseline) {
+  struct Build {
+    const char *Program, *Tag;
+    std::vector<Screen> Screens;
+    std::string Script;
+    std::vector<std::string> Samples;
+  };
+  const std::vector<std::string> samples = {
+      "DemoAntialiasing", "GUIDEMO_Messagebox", "choicemodule", "Dialog_SliderClolor", "Dialog_All",
+      "ShowHiresAntialiasing", "Widget_Progbar", "DemoListbox", "DemoButton", "DemoScale",
+      "DemoBandingMemdev", "Demo_DrawGraph"};
+  std::vector<std::string> touchSamples = samples;
+  touchSamples.insert(touchSamples.begin(), "TouchScreens");
+  const Build builds[] = {
+      {ORVANE_TOUCHDEMO_SAMPLE_HEAP, "touch_heap", touchScreens(),
+       touchScript(17) + sampleSequenceScript(kTouchSamples), touchSamples},
+      {ORVANE_TIMEDEMO_SAMPLE_HEAP, "timed_heap", timedScreens(), sampleSequenceScript(kTimedSamples), samples},
+  };
+  for (const Build &b : builds) {
+    SCOPED_TRACE(b.Tag);
+    const fs::path log = fs::path(ORVANE_TEST_WORK_DIR) / (std::string(b.Tag) + ".log");
+    fs::remove(log);
+    setenv("ORVANE_SAMPLE_HEAP_LOG", log.c_str(), 1);
+    runDemo(b.Program, b.Tag, {}, b.Screens.back().Time + 0.5, b.Script);
+    unsetenv("ORVANE_SAMPLE_HEAP_LOG");
+    std::ifstream in(log);
+    std::vector<std::string> seen;
+    std::string name;
+    int freeBefore, freeAfter, usedBefore, usedAfter;
+    while (in >> name >> freeBefore >> freeAfter >> usedBefore >> usedAfter) {
+      EXPECT_EQ(freeAfter, freeBefore) << name;
+      EXPECT_EQ(usedAfter, usedBefore) << name;
+      seen.push_back(name);
+    }
+    EXPECT_EQ(seen, b.Samples) << "each sample of the round once, in order";
+  }
+}
+
+// The radio-button dialog: its edit field is enabled (a white face) only while the third item,
+// "Restart after", is chosen. Board key 2 (right) moves the choice down, key 1 (left) back up.
+TEST(DemoTest, ChoiceDialogEnablesItsFieldOnlyForTheThirdItem) {
+  const double dialog = kTouchSamples + 2.5;   // the dialog is up
+  char keys[200];
+  std::snprintf(keys, sizeof keys, "%.2f key 4 tap\n%.2f key 4 tap\n%.2f key 2 tap\n%.2f key 2 tap\n%.2f key 1 tap\n",
+                kTouchSamples + 0.6, kTouchSamples + 1.6, dialog + 0.1, dialog + 0.5, dialog + 0.9);
+  const std::string script = touchScript(17) + keys;   // the message boxes closed, then the choice
+  const std::vector<Screen> shots = {{"suspend", dialog}, {"shut_down", dialog + 0.4},
+                                     {"restart_after", dialog + 0.8}, {"shut_down_again", dialog + 1.2}};
+  DemoRun run = runDemo(ORVANE_TOUCHDEMO, "choice", shots, dialog + 1.3, script);
+  ASSERT_EQ(run.Shots.size(), shots.size());
+  const int white = 15;
+  for (size_t i = 0; i < shots.size(); i++) {
+    // A point of the field's face left of its text, (110, 76) on the screen.
+    EXPECT_EQ(indexAt(run.Shots[i], 110, 76) == white, i == 2) << shots[i].Name;
+  }
+  EXPECT_FALSE(samePixels(run.Shots[1], run.Shots[0])) << "the choice did not move";
+  EXPECT_FALSE(samePixels(run.Shots[3], run.Shots[2])) << "the choice did not move back";
 }

@@ -18,6 +18,17 @@ int boxGrey(const std::vector<uint8_t> &pixels, int column, int row) {
   return pixels[(size_t)((35 + row * 60) * 320 + 35 + column * 60)];
 }
 
+// The lines of a serial log, without their line ends and blank lines.
+std::vector<std::string> serialLines(const fs::path &path) {
+  std::istringstream log(readFile(path));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
 const char *const kScript =
     "# key 2 pressed, then a tap, then two bytes on the serial line\n"
     "0.35  key 2 down\n"
@@ -46,13 +57,7 @@ TEST(RunnerHeadless, TwoRunsAreIdenticalAndFollowTheScript) {
   }
 
   // The serial log reports the events in the script's order.
-  std::istringstream log(readFile(dir / "a" / "serial.txt"));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(log, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-  }
-  EXPECT_EQ(lines, (std::vector<std::string>{"scripted program", "key 2 down", "key 2 up", "pen down", "pen up",
+  EXPECT_EQ(serialLines(dir / "a" / "serial.txt"), (std::vector<std::string>{"scripted program", "key 2 down", "key 2 up", "pen down", "pen up",
                                              "rx 41", "rx 10"}));
 
   // What the LCD showed at each snapshot: the key box while key 2 was held, the pen box
@@ -145,4 +150,23 @@ TEST(RunnerHeadless, DisplayThatCannotBeOpenedRunsHeadless) {
   EXPECT_EQ(readFile(dir / "serial.txt").rfind("scripted program", 0), 0u);
   int w = 0, h = 0;
   EXPECT_EQ(readGreyPng(dir / "end.png", w, h).size(), 320u * 240u);
+}
+
+// A tap is held until the program has read the keys once: GetKey, which looks every 100 ms,
+// sees it exactly once, where a press and release a millisecond apart go unseen.
+TEST(RunnerHeadless, ATapIsSeenOnceByAProgramThatLooksRarely) {
+  const fs::path dir = workDir();
+  struct Case {
+    const char *script;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"0.35 key 3 tap\n", {"scripted program", "key 3 down", "key 3 up"}},
+      {"0.35 key 3 down\n0.351 key 3 up\n", {"scripted program"}},
+  };
+  for (const Case &c : cases) {
+    writeFile(dir / "taps.txt", c.script);
+    std::string err;
+    ASSERT_EQ(runProgram(dir, "--headless --until 1 --script taps.txt --serial serial.txt", err), 0) << err;
+    EXPECT_EQ(serialLines(dir / "serial.txt"), c.lines) << c.script;
+  }
 }

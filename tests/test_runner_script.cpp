@@ -22,6 +22,7 @@ std::string describe(const ScriptEvent &e) {
     case ScriptEvent::Kind::PenUp: return s + "pen up";
     case ScriptEvent::Kind::KeyDown: return s + "key " + std::to_string(e.key) + " down";
     case ScriptEvent::Kind::KeyUp: return s + "key " + std::to_string(e.key) + " up";
+    case ScriptEvent::Kind::KeyTap: return s + "key " + std::to_string(e.key) + " tap";
     case ScriptEvent::Kind::Serial: {
       s += "serial";
       for (unsigned char c : e.text) s += " " + std::to_string(c);
@@ -84,7 +85,8 @@ TEST(RunnerScript, ParsesEveryEventWithItsTimeAndLine) {
       "1.25  key 2 up\r\n"
       "2     serial \"1F\\r\"\n"
       "2     serial \"a #\\\"b\\\\ \\x41\\n\\t\"  # a comment after the text\n"
-      "3     key 4 down\n";
+      "3     key 4 down\n"
+      "3.5   key 3 tap\n";
   std::vector<ScriptEvent> events;
   std::string error;
   ASSERT_TRUE(parseScript(text, "taps", events, error)) << error;
@@ -97,6 +99,7 @@ TEST(RunnerScript, ParsesEveryEventWithItsTimeAndLine) {
                                      "2000000000ns line 8: serial 49 70 13",
                                      "2000000000ns line 9: serial 97 32 35 34 98 92 32 65 10 9",
                                      "3000000000ns line 10: key 4 down",
+                                     "3500000000ns line 11: key 3 tap",
                                  }));
 }
 
@@ -124,8 +127,8 @@ TEST(RunnerScript, ABadLineIsReportedWithItsNumber) {
       {"5 key 0 down", "taps:3: key needs a key number 1 to 4"},
       {"5 key 5 down", "taps:3: key needs a key number 1 to 4"},
       {"5 key down", "taps:3: key needs a key number 1 to 4"},
-      {"5 key 1", "taps:3: key 1 needs 'down' or 'up'"},
-      {"5 key 1 pressed", "taps:3: key 1 needs 'down' or 'up'"},
+      {"5 key 1", "taps:3: key 1 needs 'down', 'up' or 'tap'"},
+      {"5 key 1 pressed", "taps:3: key 1 needs 'down', 'up' or 'tap'"},
       {"5 key 1 up up", "taps:3: unexpected 'up' after the event"},
       {"5 serial abc", "taps:3: serial needs a text in double quotes"},
       {"5 serial \"abc", "taps:3: the text has no closing '\"'"},

@@ -10,6 +10,9 @@
 extern "C" {
 #endif
 
+#define GUI_COORD_X 0
+#define GUI_COORD_Y 1
+
 /* Calibration of one axis (Coord 0 = x, 1 = y) from two screen coordinates and the readings
    taken there; 0 on success, 1 when refused (points closer than 20 pixels or 20 AD steps) */
 int  GUI_TOUCH_Calibrate(int Coord, int Log0, int Log1, int Phys0, int Phys1);

@@ -18,6 +18,9 @@ namespace {
 // Exit status for a run that could not start or could not write what it was asked to.
 constexpr int kUsageStatus = 2;
 constexpr int kFailedStatus = 1;
+// A script's tap lasts one look of GetKey at the keys: two reads of the port, the second after
+// its debounce delay.
+constexpr int kReadsPerLook = 2;
 
 class Run : public ScheduleActions {
  public:
@@ -42,6 +45,9 @@ class Run : public ScheduleActions {
       case ScriptEvent::Kind::KeyUp:
         scriptKeys &= ~(1u << (event.key - 1));
         break;
+      case ScriptEvent::Kind::KeyTap:
+        sim::tapKey(event.key, kReadsPerLook);
+        return;   // the board lets the key go by itself
       case ScriptEvent::Kind::Serial:
         for (char c : event.text) sim::receive(0, c);
         break;

@@ -132,11 +132,13 @@ bool parseEvent(const std::vector<Token> &tok, ScriptEvent &ev, std::string &err
       return false;
     }
     const std::string &state = tok.size() >= 4 && !tok[3].quoted ? tok[3].text : std::string();
-    if (state != "down" && state != "up") {
-      error = "key " + tok[2].text + " needs 'down' or 'up'";
+    if (state != "down" && state != "up" && state != "tap") {
+      error = "key " + tok[2].text + " needs 'down', 'up' or 'tap'";
       return false;
     }
-    ev.kind = state == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+    ev.kind = state == "down" ? ScriptEvent::Kind::KeyDown
+              : state == "up" ? ScriptEvent::Kind::KeyUp
+                              : ScriptEvent::Kind::KeyTap;
     used = 4;
   } else if (verb == "serial") {
     if (tok.size() < 3 || !tok[2].quoted) {

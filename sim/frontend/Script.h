@@ -9,11 +9,11 @@
 namespace sim::frontend {
 
 struct ScriptEvent {
-  enum class Kind { Pen, PenUp, KeyDown, KeyUp, Serial };
+  enum class Kind { Pen, PenUp, KeyDown, KeyUp, KeyTap, Serial };
   uint64_t atNs = 0;
   Kind kind = Kind::PenUp;
   int x = 0, y = 0;    // Pen: screen pixel
-  int key = 0;         // KeyDown, KeyUp: board key 1..4
+  int key = 0;         // KeyDown, KeyUp, KeyTap: board key 1..4
   std::string text;    // Serial: bytes the program receives on UART 0
   int line = 0;        // where the event was written, for messages
 };
@@ -23,8 +23,8 @@ struct ScriptEvent {
 // are ignored; false for anything else (signs, exponents, more than a million seconds).
 bool parseSeconds(const std::string &text, uint64_t &ns);
 
-// One event a line: a time, then `pen X Y`, `pen up`, `key N down`, `key N up` or
-// `serial "TEXT"`. Blank lines and comments from '#' are skipped; times must not decrease.
+// One event a line: a time, then `pen X Y`, `pen up`, `key N down`, `key N up`, `key N tap`
+// (pressed until the program has read the keys once) or `serial "TEXT"`. Blank lines and comments from '#' are skipped; times must not decrease.
 // On failure `error` reads "NAME:LINE: what is wrong" and `events` is left empty.
 bool parseScript(const std::string &text, const std::string &name, std::vector<ScriptEvent> &events,
                  std::string &error);
