@@ -17,7 +17,7 @@ constexpr uint64_t kMs = 1'000'000;
 
 }  // namespace
 
-TEST(RunnerInput, ATapIsHeldUntilTheProgramHasReadTheKeyPort) {
+TEST(RunnerInput, ATapIsHeldUntilTheProgramHasLookedAtTheKeyPort) {
   InputQueue q;
   q.keyDown(2);
   q.keyUp(2);   // both arrived in one look at the window's events
@@ -26,7 +26,9 @@ TEST(RunnerInput, ATapIsHeldUntilTheProgramHasReadTheKeyPort) {
   q.apply(300 * kMs, 10);
   EXPECT_EQ(q.keys(), 2u) << "still held: the program has not read the port";
   q.apply(301 * kMs, 11);
-  EXPECT_EQ(q.keys(), 0u) << "released once it has";
+  EXPECT_EQ(q.keys(), 2u) << "one read may be the debounce read of a look that began before";
+  q.apply(302 * kMs, 12);
+  EXPECT_EQ(q.keys(), 0u) << "released after a whole look, two reads";
   // A key held while the program reads goes up when it is let go.
   q.keyDown(1);
   q.apply(400 * kMs, 20);
@@ -56,7 +58,7 @@ TEST(RunnerInput, TwoQuickTapsComeOneAfterTheOther) {
   for (int i = 0; i < 4; i++) {
     q.apply((uint64_t)i * kMs, reads);
     seen.push_back(q.keys());
-    reads++;   // the program reads the port between two hook calls
+    reads += InputQueue::kReadsPerKeyLook;   // the program looks at the keys between two hook calls
   }
   EXPECT_EQ(seen, (std::vector<unsigned>{1u, 4u, 0u, 0u})) << "never both keys at once";
 }
@@ -67,10 +69,10 @@ TEST(RunnerInput, KeyboardAndButtonHoldTheSameKey) {
   q.keyDown(4);   // and the button
   q.keyUp(4);     // the keyboard lets go
   q.apply(0, 0);
-  q.apply(kMs, 1);
+  q.apply(kMs, 2);
   EXPECT_EQ(q.keys(), 8u) << "the button still holds it";
   q.keyUp(4);
-  q.apply(2 * kMs, 1);
+  q.apply(2 * kMs, 2);
   EXPECT_EQ(q.keys(), 0u);
 }
 

@@ -24,7 +24,7 @@ void InputQueue::applyKeys(uint64_t nowNs, uint64_t keyPortReads) {
         readsAtPress_[k] = keyPortReads;
         pressNs_[k] = nowNs;
       }
-    } else if (holders_[k] == 1 && keyPortReads == readsAtPress_[k] && nowNs - pressNs_[k] < kMaxTapWaitNs) {
+    } else if (holders_[k] == 1 && keyPortReads - readsAtPress_[k] < kReadsPerKeyLook && nowNs - pressNs_[k] < kMaxTapWaitNs) {
       return;   // the program has not looked yet
     } else if (holders_[k] > 0 && !--holders_[k]) {
       keys_ &= ~bit;

@@ -10,11 +10,13 @@ namespace sim::frontend {
 // Events are read from the window a few times a frame, so a quick tap arrives as a press and
 // its release together; handed to the board as they come, the program would never see it.
 // The queue lets edges through one at a time:
-// - a key's release waits until the program has read the key port since the press (GetKey
-//   samples every 100 ms, so a fixed hold of more than that would be seen twice, and one
-//   below it missed), for at most kMaxTapWaitNs: a program that does not look at the keys
-//   for that long would miss the tap on the board too. A key held longer is released when
-//   the user lets go, as on the board;
+// - a key's release waits until the program has read the key port twice since the press: one
+//   whole look of GetKey, which samples the port, waits its 100 ms debounce and reads it once
+//   more (a press that comes during the debounce is met first by that unused second read). A
+//   fixed hold of more than a look would be seen twice, and one below it missed. It waits for
+//   at most kMaxTapWaitNs: a program that does not look at the keys for that long would miss
+//   the tap on the board too. A key held longer is released when the user lets go, as on the
+//   board;
 // - the pen's lift waits until it has touched for kMinPenContactNs, so that the touch driver
 //   takes at least two samples of it;
 // - edges behind a waiting one wait too, so that two quick taps never overlap.
@@ -22,6 +24,7 @@ class InputQueue {
  public:
   static constexpr uint64_t kMinPenContactNs = 200'000'000;   // two 80 ms touch samples and a margin
   static constexpr uint64_t kMaxTapWaitNs = 1'000'000'000;
+  static constexpr uint64_t kReadsPerKeyLook = 2;   // GetKey's sample and its debounce read
 
   // A board key (1..4) pressed or released in the window; the keyboard and the on-screen
   // buttons may both hold a key, which goes up when both have let go.
