@@ -297,6 +297,8 @@ TEST_F(DialogTest, MessageBoxIsCentredAndClosesWithOkEnterOrEscape) {
   EXPECT_EQ(toRect(WM_H2P(h)->Rect), box);
   EXPECT_EQ(GUI_GetFont(), &GUI_Font6x8);
   EXPECT_EQ(WM__hWinFocus, WM_GetDialogItem(h, GUI_ID_OK));
+  WM_OnKey(GUI_KEY_ENTER, 0);
+  EXPECT_TRUE(WM_IsWindow(h)) << "the release of an Enter pressed before the box opened";
   WM_OnKey(GUI_KEY_ENTER, 1);
   EXPECT_FALSE(WM_IsWindow(h));
 }

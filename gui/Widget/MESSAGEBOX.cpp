@@ -16,10 +16,12 @@ void _cbMessageBox(WM_MESSAGE *pMsg) {
     FRAMEWIN_SetClientColor(hWin, kClientColor);
     break;
   case WM_KEY: {
+    // Presses only: the release of a key that was pressed before the box opened (the Enter
+    // that closed the dialog it comes from) must not close it.
     const WM_KEY_INFO *pKey = (const WM_KEY_INFO *)pMsg->Data.p;
-    if (pKey && pKey->Key == GUI_KEY_ENTER) {
+    if (pKey && pKey->PressedCnt > 0 && pKey->Key == GUI_KEY_ENTER) {
       GUI_EndDialog(hWin, 0);
-    } else if (pKey && pKey->Key == GUI_KEY_ESCAPE) {
+    } else if (pKey && pKey->PressedCnt > 0 && pKey->Key == GUI_KEY_ESCAPE) {
       GUI_EndDialog(hWin, 1);
     }
     break;
