@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -470,6 +472,37 @@ TEST(DemoTest, HeldKeyAdvancesSeveralScreens) {
   EXPECT_GE(reached, 8 + 3) << "a held key should pass several screens";
 }
 
+namespace {
+
+// One run of a sample in a build with every sample wrapped: the heap's free bytes and bytes in
+// use before and after it.
+struct SampleHeap {
+  std::string Name;
+  int FreeBefore, FreeAfter, UsedBefore, UsedAfter;
+};
+
+// Runs a wrapped build headless and reads its log of the samples' heap figures; every run of a
+// sample must leave the heap as it found it.
+std::vector<SampleHeap> runSampleHeap(const char *program, const std::string &tag, double until,
+                                      const std::string &script) {
+  const fs::path log = fs::path(ORVANE_TEST_WORK_DIR) / (tag + ".log");
+  fs::remove(log);
+  setenv("ORVANE_SAMPLE_HEAP_LOG", log.c_str(), 1);
+  runDemo(program, tag, {}, until, script);
+  unsetenv("ORVANE_SAMPLE_HEAP_LOG");
+  std::ifstream in(log);
+  std::vector<SampleHeap> runs;
+  SampleHeap h;
+  while (in >> h.Name >> h.FreeBefore >> h.FreeAfter >> h.UsedBefore >> h.UsedAfter) {
+    EXPECT_EQ(h.FreeAfter, h.FreeBefore) << h.Name << " in run " << runs.size() + 1;
+    EXPECT_EQ(h.UsedAfter, h.UsedBefore) << h.Name << " in run " << runs.size() + 1;
+    runs.push_back(h);
+  }
+  return runs;
+}
+
+}  // namespace
+
 // Every sample, the touch screens and each run of a sample in both builds, gives the heap back
 // as it found it: the same free bytes and the same bytes in use.
 TEST(DemoTest, EverySampleReturnsTheHeapToItsBaseline) {
@@ -492,19 +525,9 @@ TEST(DemoTest, EverySampleReturnsTheHeapToItsBaseline) {
   };
   for (const Build &b : builds) {
     SCOPED_TRACE(b.Tag);
-    const fs::path log = fs::path(ORVANE_TEST_WORK_DIR) / (std::string(b.Tag) + ".log");
-    fs::remove(log);
-    setenv("ORVANE_SAMPLE_HEAP_LOG", log.c_str(), 1);
-    runDemo(b.Program, b.Tag, {}, b.Screens.back().Time + 0.5, b.Script);
-    unsetenv("ORVANE_SAMPLE_HEAP_LOG");
-    std::ifstream in(log);
     std::vector<std::string> seen;
-    std::string name;
-    int freeBefore, freeAfter, usedBefore, usedAfter;
-    while (in >> name >> freeBefore >> freeAfter >> usedBefore >> usedAfter) {
-      EXPECT_EQ(freeAfter, freeBefore) << name;
-      EXPECT_EQ(usedAfter, usedBefore) << name;
-      seen.push_back(name);
+    for (const SampleHeap &run : runSampleHeap(b.Program, b.Tag, b.Screens.back().Time + 0.5, b.Script)) {
+      seen.push_back(run.Name);
     }
     EXPECT_EQ(seen, b.Samples) << "each sample of the round once, in order";
   }
@@ -529,4 +552,81 @@ TEST(DemoTest, ChoiceDialogEnablesItsFieldOnlyForTheThirdItem) {
   }
   EXPECT_FALSE(samePixels(run.Shots[1], run.Shots[0])) << "the choice did not move";
   EXPECT_FALSE(samePixels(run.Shots[3], run.Shots[2])) << "the choice did not move back";
+}
+
+namespace {
+
+// The soak's input, the same for the same seed (the engine's output is fixed by the standard,
+// and the arithmetic on it is ours): taps of the four board keys and strokes of the pen, one
+// after another, up to `until`. The keys come in runs of one key: taps of two keys before the
+// program looks again hold both, which the board reads as no key, and the progress bars and
+// list boxes look only after a pass of several seconds. Every stroke begins on one of the
+// calibration's two targets and stays there for a few touch samples, moving by a pixel, so
+// that the calibration takes in targets and the touch that ends it lies inside the calibrated
+// range whichever targets it took; then the stroke may drag through random points of the
+// screen before the pen is lifted.
+std::string soakScript(uint32_t seed, double until) {
+  std::mt19937 rng(seed);
+  auto below = [&](int n) { return (int)(rng() % (uint32_t)n); };
+  std::string script;
+  auto emit = [&](int ms, const std::string &event) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%d.%03d ", ms / 1000, ms % 1000);
+    script += time + event + "\n";
+  };
+  const int end = (int)(until * 1000);
+  int key = 1, sameKey = 0;
+  for (int ms = 300; ms < end;) {
+    if (below(16) != 0) {   // a pen stroke is rare: the board prints every touch sample it takes
+      if (sameKey-- <= 0) {
+        key = 1 + below(4);
+        sameKey = below(40);
+      }
+      emit(ms, "key " + std::to_string(key) + " tap");
+      ms += 200 + below(200);   // the key is read before the next event
+      continue;
+    }
+    const bool lowerLeft = below(2) != 0;
+    const int tx = lowerLeft ? 15 : 304, ty = lowerLeft ? 224 : 15;
+    for (int i = 0, holds = 3 + below(2); i < holds; i++, ms += 100) {
+      emit(ms, "pen " + std::to_string(tx + i % 2) + " " + std::to_string(ty));
+    }
+    for (int i = 0, drags = below(4); i < drags; i++, ms += 50 + below(150)) {
+      emit(ms, "pen " + std::to_string(below(320)) + " " + std::to_string(below(240)));
+    }
+    emit(ms, "pen up");
+    ms += 200 + below(300);
+  }
+  return script;
+}
+
+int envOr(const char *name, int fallback) {
+  const char *value = std::getenv(name);
+  return value ? std::atoi(value) : fallback;
+}
+
+// Virtual seconds allowed for a round of random input (the calibration, the screens and the
+// sample sequence with its twenty seconds of curves).
+constexpr double kSoakRoundSeconds = 150;
+
+}  // namespace
+
+// The touch demonstration under random pen and key input, with every sample wrapped: no crash
+// and no sanitizer report (the program ends at the time given with status 0), every run of a
+// sample gives the heap back, and every round begins with the heap as the first one did.
+// ORVANE_SOAK_ROUNDS (default 2) and ORVANE_SOAK_SEED (default 1) make the long soak.
+TEST(DemoSoak, RandomInputLeavesTheHeapAtItsBaselineEveryRound) {
+  const int rounds = envOr("ORVANE_SOAK_ROUNDS", 2);
+  const uint32_t seed = (uint32_t)envOr("ORVANE_SOAK_SEED", 1);
+  const double until = rounds * kSoakRoundSeconds;
+  std::vector<SampleHeap> starts;   // the calibration opens each round
+  for (const SampleHeap &run : runSampleHeap(ORVANE_TOUCHDEMO_SAMPLE_HEAP, "soak", until, soakScript(seed, until))) {
+    if (run.Name == "TouchScreens") starts.push_back(run);
+  }
+  // A round is done when the next has begun.
+  ASSERT_GT((int)starts.size(), rounds) << "rounds begun in " << until << " s with seed " << seed;
+  for (size_t i = 1; i < starts.size(); i++) {
+    EXPECT_EQ(starts[i].FreeBefore, starts[0].FreeBefore) << "free bytes at the start of round " << i + 1;
+    EXPECT_EQ(starts[i].UsedBefore, starts[0].UsedBefore) << "bytes in use at the start of round " << i + 1;
+  }
 }
