@@ -179,6 +179,7 @@ TEST(RunnerOptions, CommandLines) {
       {{"--scale=2x"}, "--scale needs a whole number 1 to 8, not '2x'", ""},
       {{"--script="}, "--script needs a file name", ""},
       {{"--headless=yes"}, "--headless takes no value", ""},
+      {{"--version=1"}, "--version takes no value", ""},
   };
   for (const Case &c : cases) {
     std::vector<const char *> argv{"prog"};

@@ -27,12 +27,12 @@ bool parseOptions(int argc, const char *const *argv, Options &options, std::stri
       value = arg.substr(eq + 1);
       hasValue = true;
     }
-    if (name == "--headless" || name == "--help" || name == "-h") {
+    if (name == "--headless" || name == "--help" || name == "-h" || name == "--version") {
       if (hasValue) {
         error = name + " takes no value";
         return false;
       }
-      (name == "--headless" ? options.headless : options.help) = true;
+      (name == "--headless" ? options.headless : name == "--version" ? options.version : options.help) = true;
       continue;
     }
     if (name != "--until" && name != "--snap" && name != "--script" && name != "--serial" && name != "--scale") {
@@ -88,16 +88,18 @@ bool parseOptions(int argc, const char *const *argv, Options &options, std::stri
 std::string usage(const std::string &program) {
   return "usage: " + program +
          " [--headless] [--until SECONDS] [--snap SECONDS:FILE.png]... [--script FILE]\n"
-         "       [--serial FILE] [--scale N]\n"
+         "       [--serial FILE] [--scale N] [--help] [--version]\n"
          "Runs the program on the simulated board, in a window where a display is available.\n"
          "  --headless          no window, even where a display is available\n"
          "  --until SECONDS     exit with status 0 at this virtual time\n"
          "  --snap SECONDS:FILE write the LCD as a PNG at this virtual time (repeatable)\n"
          "  --script FILE       pen, key and serial events at virtual times, one a line:\n"
          "                        TIME pen X Y | TIME pen up | TIME key N down | TIME key N up\n"
-         "                        | TIME serial \"TEXT\"     ('#' starts a comment)\n"
+         "                        | TIME key N tap | TIME serial \"TEXT\"   ('#' starts a comment)\n"
          "  --serial FILE       write everything sent on serial port 0 to FILE\n"
-         "  --scale N           window pixels per LCD pixel, 1 to 8 (default 2)\n";
+         "  --scale N           window pixels per LCD pixel, 1 to 8 (default 2)\n"
+         "  --help              this text\n"
+         "  --version           the version of Orvane the program runs on\n";
 }
 
 }  // namespace sim::frontend

@@ -15,6 +15,7 @@ struct Snapshot {
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;
   bool hasUntil = false;
   uint64_t untilNs = 0;
   std::vector<Snapshot> snaps;   // in command-line order

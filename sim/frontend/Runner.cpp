@@ -144,6 +144,10 @@ int runSimulator(int argc, char **argv) {
     std::fputs(usage(run.program).c_str(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::printf("%s on Orvane %s\n", run.program.c_str(), ORVANE_VERSION);
+    return 0;
+  }
   std::vector<ScriptEvent> events;
   if (!options.scriptPath.empty() && !loadScript(options.scriptPath, events, error)) {
     std::fprintf(stderr, "%s: %s\n", run.program.c_str(), error.c_str());
