@@ -2,6 +2,7 @@
 // leave 32 bits well inside the range that clipping accepts.
 #include "GL_Box.h"
 #include "GL_Circle.h"
+#include "LCD_Direct.h"
 
 namespace {
 
@@ -145,8 +146,21 @@ void GL_DrawCircle(int x0, int y0, int r) {
 }
 
 // Only the visible rows are drawn: the rows x by the steps x, the rows y beyond the eighth
-// straight from the step that leaves them, the one after the last x with x^2 + y^2 <= L.
+// straight from the step that leaves them, the one after the last x with x^2 + y^2 <= L. A
+// disc wholly inside the clip rectangle needs no clipping: its rows go straight into the
+// display's frame buffer.
 void GL_FillCircle(int x0, int y0, int r) {
+  const GUI_RECT *c = GUI_Context.pClipRect_HL;
+  if (r >= 0 && LCD_Direct::IsAvailableForPair() && c->x0 <= x0 - (long long)r && c->x1 >= x0 + (long long)r &&
+      c->y0 <= y0 - (long long)r && c->y1 >= y0 + (long long)r) {
+    const LCD_Direct::Pen Pen;
+    gl::CircleRows(r, [&](int dy, int w) {
+      if (w < 0) return;
+      Pen.Run(x0 - w, y0 + dy, x0 + w);
+      if (dy) Pen.Run(x0 - w, y0 - dy, x0 + w);
+    });
+    return;
+  }
   auto Rows = [&](long long dy, long long w) {
     if (w < 0) return;
     _Row(x0 - w, y0 + dy, x0 + w);

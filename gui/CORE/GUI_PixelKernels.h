@@ -48,9 +48,7 @@ struct Packed32 {
 
   // Bits of the pixels First..Last (positions within one word).
   static constexpr U32 spanMask(int First, int Last) {
-    U32 Head = ~0u >> (First * Bpp);
-    U32 Tail = Last == kPerWord - 1 ? ~0u : ~(~0u >> ((Last + 1) * Bpp));
-    return Head & Tail;
+    return (~0u >> (First * Bpp)) & (~0u << shiftOf(Last));
   }
 
   // Applies f(word, mask) to the words covering pixels x0..x1: the edge words with the mask of
@@ -62,14 +60,15 @@ struct Packed32 {
   }
   template <class F, class FWhole>
   static void forRun(U32 *pLine, int x0, int x1, F f, FWhole fWhole) {
-    int w0 = x0 / kPerWord, w1 = x1 / kPerWord;
+    // Pixels of a line are never left of 0: unsigned, the divisions are shifts.
+    const unsigned u0 = (unsigned)x0, u1 = (unsigned)x1, w0 = u0 / kPerWord, w1 = u1 / kPerWord;
     if (w0 == w1) {
-      f(pLine[w0], spanMask(x0 % kPerWord, x1 % kPerWord));
+      f(pLine[w0], spanMask((int)(u0 % kPerWord), (int)(u1 % kPerWord)));
       return;
     }
-    f(pLine[w0], spanMask(x0 % kPerWord, kPerWord - 1));
-    fWhole(pLine + w0 + 1, w1 - w0 - 1);
-    f(pLine[w1], spanMask(0, x1 % kPerWord));
+    f(pLine[w0], spanMask((int)(u0 % kPerWord), kPerWord - 1));
+    fWhole(pLine + w0 + 1, (int)(w1 - w0 - 1));
+    f(pLine[w1], spanMask(0, (int)(u1 % kPerWord)));
   }
 
   static void fillRun(U32 *pLine, int x0, int x1, unsigned Index) {

@@ -21,6 +21,10 @@ inline bool IsAvailable() {
          GUI_Context.pClipRect_HL == &GUI_Context.ClipRect;
 }
 
+// The same for shapes that would otherwise send their runs and pixels through the context's
+// pair: only while that is the clipped layer's own (anti-aliasing takes it over).
+inline bool IsAvailableForPair() { return GUI_Context.pLCD_HL == &LCD_HL_APIList && IsAvailable(); }
+
 // Lines in the draw mode of the moment: XOR inverts, every other mode sets the foreground index
 // (as the driver does for pixels and lines).
 class Pen {
@@ -42,6 +46,11 @@ class Pen {
     } else {
       if (Xor_) _Steep<true, -1>(w, j); else _Steep<false, -1>(w, j);
     }
+  }
+
+  // The pixels x0..x1 (x0 <= x1) of row y, written as the driver's horizontal line writes them.
+  void Run(int x0, int y, int x1) const {
+    if (Xor_) Fb::xorRun(_Line(y), x0, x1); else Fb::fillRun(_Line(y), x0, x1, Index_);
   }
 
  private:
