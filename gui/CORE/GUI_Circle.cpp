@@ -100,6 +100,17 @@ struct EllipseTest {
   }
 };
 
+// A disc wholly inside the clip rectangle: its rows need no clipping and go straight into the
+// display's frame buffer, each mirrored pair at once. Out of line: inlined into GL_FillCircle it
+// costs the clipped walks there registers.
+__attribute__((noinline)) void _FillCircleDirect(int x0, int y0, int r) {
+  const LCD_Direct::Pen Pen;
+  gl::CircleRows(r, [&](int dy, int w) {
+    if (w < 0) return;
+    if (dy) Pen.Runs(x0 - w, x0 + w, y0 - dy, 2 * dy); else _Row(x0 - w, y0, x0 + w);
+  });
+}
+
 }  // namespace
 
 namespace gl {
@@ -146,21 +157,8 @@ void GL_DrawCircle(int x0, int y0, int r) {
 }
 
 // Only the visible rows are drawn: the rows x by the steps x, the rows y beyond the eighth
-// straight from the step that leaves them, the one after the last x with x^2 + y^2 <= L. A
-// disc wholly inside the clip rectangle needs no clipping: its rows go straight into the
-// display's frame buffer.
+// straight from the step that leaves them, the one after the last x with x^2 + y^2 <= L.
 void GL_FillCircle(int x0, int y0, int r) {
-  const GUI_RECT *c = GUI_Context.pClipRect_HL;
-  if (r >= 0 && LCD_Direct::IsAvailableForPair() && c->x0 <= x0 - (long long)r && c->x1 >= x0 + (long long)r &&
-      c->y0 <= y0 - (long long)r && c->y1 >= y0 + (long long)r) {
-    const LCD_Direct::Pen Pen;
-    gl::CircleRows(r, [&](int dy, int w) {
-      if (w < 0) return;
-      Pen.Run(x0 - w, y0 + dy, x0 + w);
-      if (dy) Pen.Run(x0 - w, y0 - dy, x0 + w);
-    });
-    return;
-  }
   auto Rows = [&](long long dy, long long w) {
     if (w < 0) return;
     _Row(x0 - w, y0 + dy, x0 + w);
@@ -168,6 +166,11 @@ void GL_FillCircle(int x0, int y0, int r) {
   };
   const gl::Steps Visible = _VisibleRows(y0, r, 0);
   if (Visible.All || r < 0) {
+    const GUI_RECT *c = GUI_Context.pClipRect_HL;
+    if (LCD_Direct::IsAvailableForPair() && c->x0 <= x0 - (long long)r && c->x1 >= x0 + (long long)r) {
+      _FillCircleDirect(x0, y0, r);
+      return;
+    }
     gl::CircleRows(r, Rows);
     return;
   }

@@ -48,7 +48,9 @@ struct Packed32 {
 
   // Bits of the pixels First..Last (positions within one word).
   static constexpr U32 spanMask(int First, int Last) {
-    return (~0u >> (First * Bpp)) & (~0u << shiftOf(Last));
+    U32 Head = ~0u >> (First * Bpp);
+    U32 Tail = Last == kPerWord - 1 ? ~0u : ~(~0u >> ((Last + 1) * Bpp));
+    return Head & Tail;
   }
 
   // Applies f(word, mask) to the words covering pixels x0..x1: the edge words with the mask of
