@@ -127,6 +127,58 @@ TEST_F(CircleTest, FilledCirclesAreRoundRowsDrawnOnce) {
   EXPECT_EQ(Calls.pixels, 0);
 }
 
+// A disc wholly inside the clip rectangle goes straight into the frame buffer; with a copy of
+// the clipped layer's pair in the context it goes through the clipped layer instead. Both give
+// the same words, for every radius the screen holds, from every position in a word, touching
+// the screen's or the clip rectangle's edges or one pixel beyond them, over a patterned
+// background (in XOR mode a row drawn twice or missed shows).
+TEST_F(CircleTest, DiscsInsideTheClipRectangleMatchTheClippedLayer) {
+  const tLCD_HL_APIList Copy = LCD_HL_APIList;
+  const int kWords = kW * kH / 8;
+  auto Words = [&](int x0, int y0, int r, const GUI_RECT *pClip, bool Xor, int Index, bool Clipped) {
+    for (int i = 0; i < kWords; i++) frameBuffer16[i] = (U32)i * 0x9E3779B9u;
+    GUI_SetDrawMode(Xor ? GUI_DRAWMODE_XOR : GUI_DRAWMODE_NORMAL);
+    LCD_SetColorIndex(Index);
+    if (Clipped) GUI_Context.pLCD_HL = &Copy;
+    WM_SetUserClipRect(pClip);
+    GUI_FillCircle(x0, y0, r);
+    WM_SetUserClipRect(nullptr);
+    GUI_Context.pLCD_HL = &LCD_HL_APIList;
+    GUI_SetDrawMode(GUI_DRAWMODE_NORMAL);
+    return std::vector<U32>(frameBuffer16, frameBuffer16 + kWords);
+  };
+  Prng Rng(31);
+  for (int r = 0; r < kH / 2; r++) {
+    struct Place {
+      int x0, y0, Beyond;   // centre; Beyond 1: the clip rectangle one pixel short of the disc
+    } Places[] = {{r, r, 0},
+                  {kW - 1 - r, kH - 1 - r, 0},
+                  {Rng.range(r, kW - 1 - r), Rng.range(r, kH - 1 - r), 0},
+                  {Rng.range(r, kW - 1 - r), Rng.range(r, kH - 1 - r), 0},
+                  {Rng.range(r, kW - 1 - r), Rng.range(r, kH - 1 - r), 1},
+                  {r - 1, Rng.range(r, kH - 1 - r), 0},
+                  {Rng.range(r, kW - 1 - r), kH - r, 0}};
+    for (const Place &p : Places) {
+      const int Side = Rng.range(0, 3);
+      GUI_RECT Clip = {(I16)(p.x0 - r), (I16)(p.y0 - r), (I16)(p.x0 + r), (I16)(p.y0 + r)};
+      if (p.Beyond) {
+        if (Side == 0) Clip.x0++;
+        if (Side == 1) Clip.y0++;
+        if (Side == 2) Clip.x1--;
+        if (Side == 3) Clip.y1--;
+      }
+      for (const GUI_RECT *pClip : {(const GUI_RECT *)nullptr, (const GUI_RECT *)&Clip}) {
+        for (bool Xor : {false, true}) {
+          const int Index = Rng.range(0, 15);
+          ASSERT_EQ(Words(p.x0, p.y0, r, pClip, Xor, Index, false), Words(p.x0, p.y0, r, pClip, Xor, Index, true))
+              << "r " << r << " at " << p.x0 << "," << p.y0 << (pClip ? " in its box" : "")
+              << (p.Beyond ? " cut on one side" : "") << (Xor ? " XOR" : "");
+        }
+      }
+    }
+  }
+}
+
 TEST_F(CircleTest, EllipsesFillOnceAndHoldLargeRadii) {
   Prng r(21);
   for (int n = 0; n < 25; n++) {

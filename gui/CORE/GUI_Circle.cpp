@@ -2,6 +2,7 @@
 // leave 32 bits well inside the range that clipping accepts.
 #include "GL_Box.h"
 #include "GL_Circle.h"
+#include "LCD_Direct.h"
 
 namespace {
 
@@ -99,6 +100,17 @@ struct EllipseTest {
   }
 };
 
+// A disc wholly inside the clip rectangle: its rows need no clipping and go straight into the
+// display's frame buffer, each mirrored pair at once. Out of line: inlined into GL_FillCircle it
+// costs the clipped walks there registers.
+__attribute__((noinline)) void _FillCircleDirect(int x0, int y0, int r) {
+  const LCD_Direct::Pen Pen;
+  gl::CircleRows(r, [&](int dy, int w) {
+    if (w < 0) return;
+    if (dy) Pen.Runs(x0 - w, x0 + w, y0 - dy, 2 * dy); else _Row(x0 - w, y0, x0 + w);
+  });
+}
+
 }  // namespace
 
 namespace gl {
@@ -154,6 +166,11 @@ void GL_FillCircle(int x0, int y0, int r) {
   };
   const gl::Steps Visible = _VisibleRows(y0, r, 0);
   if (Visible.All || r < 0) {
+    const GUI_RECT *c = GUI_Context.pClipRect_HL;
+    if (LCD_Direct::IsAvailableForPair() && c->x0 <= x0 - (long long)r && c->x1 >= x0 + (long long)r) {
+      _FillCircleDirect(x0, y0, r);
+      return;
+    }
     gl::CircleRows(r, Rows);
     return;
   }

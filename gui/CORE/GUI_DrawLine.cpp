@@ -151,7 +151,7 @@ void _StepSolid(const Walk &Walker, int a0, int m0, int dx, int ady, int Step, l
 template <class... Args>
 void _StepSolidAnyWay(bool Swapped, Args... args) {
   bool Direct = GUI_Context.pLCD_HL == &LCD_HL_APIList;
-  if (Direct && LCD_Direct::IsAvailable()) {
+  if (LCD_Direct::IsAvailableForPair()) {
     if (Swapped) {
       _StepSolid(FrameBufferWalk<true>(), args...);
     } else {

@@ -62,14 +62,15 @@ struct Packed32 {
   }
   template <class F, class FWhole>
   static void forRun(U32 *pLine, int x0, int x1, F f, FWhole fWhole) {
-    int w0 = x0 / kPerWord, w1 = x1 / kPerWord;
+    // Pixels of a line are never left of 0: unsigned, the divisions are shifts.
+    const unsigned u0 = (unsigned)x0, u1 = (unsigned)x1, w0 = u0 / kPerWord, w1 = u1 / kPerWord;
     if (w0 == w1) {
-      f(pLine[w0], spanMask(x0 % kPerWord, x1 % kPerWord));
+      f(pLine[w0], spanMask((int)(u0 % kPerWord), (int)(u1 % kPerWord)));
       return;
     }
-    f(pLine[w0], spanMask(x0 % kPerWord, kPerWord - 1));
-    fWhole(pLine + w0 + 1, w1 - w0 - 1);
-    f(pLine[w1], spanMask(0, x1 % kPerWord));
+    f(pLine[w0], spanMask((int)(u0 % kPerWord), kPerWord - 1));
+    fWhole(pLine + w0 + 1, (int)(w1 - w0 - 1));
+    f(pLine[w1], spanMask(0, (int)(u1 % kPerWord)));
   }
 
   static void fillRun(U32 *pLine, int x0, int x1, unsigned Index) {

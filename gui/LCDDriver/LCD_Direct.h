@@ -21,6 +21,10 @@ inline bool IsAvailable() {
          GUI_Context.pClipRect_HL == &GUI_Context.ClipRect;
 }
 
+// The same for shapes that would otherwise send their runs and pixels through the context's
+// pair: only while that is the clipped layer's own (anti-aliasing takes it over).
+inline bool IsAvailableForPair() { return GUI_Context.pLCD_HL == &LCD_HL_APIList && IsAvailable(); }
+
 // Lines in the draw mode of the moment: XOR inverts, every other mode sets the foreground index
 // (as the driver does for pixels and lines).
 class Pen {
@@ -41,6 +45,22 @@ class Pen {
       if (Xor_) _Steep<true, +1>(w, j); else _Steep<false, +1>(w, j);
     } else {
       if (Xor_) _Steep<true, -1>(w, j); else _Steep<false, -1>(w, j);
+    }
+  }
+
+  // The pixels x0..x1 (x0 <= x1) of the rows y and y + dy (dy != 0), the mirrored rows of a
+  // disc, as the driver's horizontal lines write them: the words and masks are found once.
+  void Runs(int x0, int x1, int y, int dy) const {
+    U32 *const p = _Line(y);
+    const int Apart = dy * kWordsPerLine;
+    const U32 Pattern = Fb::replicate(Index_);
+    if (Xor_) {
+      Fb::forRun(p, x0, x1, PutBoth<true>{Apart, Pattern});
+    } else {
+      Fb::forRun(p, x0, x1, PutBoth<false>{Apart, Pattern}, [=](U32 *q, int n) {
+        GUI_Kernel::fillWords(q, n, Pattern);
+        GUI_Kernel::fillWords(q + Apart, n, Pattern);
+      });
     }
   }
 
@@ -65,6 +85,17 @@ class Pen {
   static void _Put(U32 *p, U32 Mask, U32 Pattern) {
     *p = Xor ? *p ^ Mask : (*p & ~Mask) | (Pattern & Mask);
   }
+
+  // The same pixels of a word and of the word Apart words on.
+  template <bool Xor>
+  struct PutBoth {
+    int Apart;
+    U32 Pattern;
+    void operator()(U32 &w, U32 Mask) const {
+      _Put<Xor>(&w, Mask, Pattern);
+      _Put<Xor>(&w + Apart, Mask, Pattern);
+    }
+  };
 
   // A line steeper than 45 degrees: every step a new row, one read-modify-write per pixel; the
   // pixel's bits within the word turn (rotate) only when the column changes, into the next word
