@@ -111,6 +111,16 @@ TEST_P(DriverPathTest, TwoAndEightBitLinesTranslateEveryValue) {
   EXPECT_EQ(region(0, 2, 6, 1), ".1238.");
 }
 
+TEST_P(DriverPathTest, EightBitPalettesShowTheLowFourBitsOfAnEntry) {
+  // Entries wider than an index: the high bits of one pixel's entry must not reach its
+  // neighbours, in the whole word at x = 0 as in the partial one after it.
+  static const U8 Values[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  LCD_PIXELINDEX Wide[256];
+  for (int v = 0; v < 256; v++) Wide[v] = (LCD_PIXELINDEX)(0xF0 | v);
+  Dev().pfDrawBitmap(0, 0, 10, 1, 8, 10, Values, 0, Wide);
+  EXPECT_EQ(region(0, 0, 11, 1), "123456789A.");
+}
+
 TEST_P(DriverPathTest, LinesNeverReadPastTheirData) {
   // The line's last pixel sits in the last byte of an exactly sized buffer: ASan would report
   // any read beyond it.

@@ -11,13 +11,26 @@
 
 namespace GUI_Kernel {
 
-// Stores Value into n consecutive words, eight at a time: a fill costs little more than one
-// store per word, on the board as on the host.
+inline void fill8Words(U32 *p, U32 Value) {
+  p[0] = Value; p[1] = Value; p[2] = Value; p[3] = Value;
+  p[4] = Value; p[5] = Value; p[6] = Value; p[7] = Value;
+}
+
+// Stores Value into n consecutive words: sixteen a turn, then eight, then one by one. A long
+// fill costs little more than one store per word (the loop's test once per sixteen), on the
+// board as on the host, and a run of 8 to 15 words, a row of a filled circle, stores its first
+// eight at once.
 inline void fillWords(U32 *p, int n, U32 Value) {
   U32 *const pEnd = p + n;
-  for (; pEnd - p >= 8; p += 8) {
-    p[0] = Value; p[1] = Value; p[2] = Value; p[3] = Value;
-    p[4] = Value; p[5] = Value; p[6] = Value; p[7] = Value;
+  if (n >= 8) {
+    for (; pEnd - p >= 16; p += 16) {
+      fill8Words(p, Value);
+      fill8Words(p + 8, Value);
+    }
+    if (pEnd - p >= 8) {
+      fill8Words(p, Value);
+      p += 8;
+    }
   }
   while (p < pEnd) *p++ = Value;
 }

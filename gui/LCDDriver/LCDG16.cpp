@@ -108,14 +108,35 @@ void _Ref_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, int
 
 constexpr GUI_Kernel::NibbleMasks kNibbleMasks;
 
-// 8-bpp source pixels, eight to a frame-buffer word; Translated says whether pTrans is given,
-// Trans whether value 0 leaves its pixel.
+// A palette for 8-bpp values (256 entries, as the clipped layer's conversion table has) whose
+// entries are all 4-bit indices, as the display's colour conversion gives: the entries serve as
+// right nibbles as they are, and Hi, filled once for a whole bitmap, holds them as left nibbles,
+// so that two pixels cost two loads and an OR.
+struct Palette8 {
+  const LCD_PIXELINDEX *pLo;
+  U8 Hi[256];
+
+  // Whether the 256 entries of pTrans are all 4-bit indices.
+  bool From(const LCD_PIXELINDEX *pTrans) {
+    unsigned All = 0;
+    for (unsigned v = 0; v < 256; v++) {
+      Hi[v] = (U8)(pTrans[v] << 4);
+      All |= pTrans[v];
+    }
+    pLo = pTrans;
+    return All <= Fb::kMaxIndex;
+  }
+};
+
+// 8-bpp source pixels, eight to a frame-buffer word, through pPal or, where it is null, as their
+// low four bits; Trans says whether value 0 leaves its pixel.
 template <bool Translated, bool Trans>
-void _DrawWords8(U32 *pWord, int NumWords, const U8 *p, const LCD_PIXELINDEX *pTrans) {
-  auto Index = [pTrans](unsigned v) -> U32 { return (Translated ? pTrans[v] : v) & Fb::kMaxIndex; };
+void _DrawWords8(U32 *pWord, int NumWords, const U8 *p, const Palette8 *pPal) {
+  auto Pair = [pPal](unsigned a, unsigned b) -> U32 {
+    return Translated ? pPal->Hi[a] | pPal->pLo[b] : (a & Fb::kMaxIndex) << 4 | (b & Fb::kMaxIndex);
+  };
   for (; NumWords > 0; NumWords--, p += 8, pWord++) {
-    U32 Value = Index(p[0]) << 28 | Index(p[1]) << 24 | Index(p[2]) << 20 | Index(p[3]) << 16 |
-                Index(p[4]) << 12 | Index(p[5]) << 8 | Index(p[6]) << 4 | Index(p[7]);
+    U32 Value = Pair(p[0], p[1]) << 24 | Pair(p[2], p[3]) << 16 | Pair(p[4], p[5]) << 8 | Pair(p[6], p[7]);
     if (Trans) {
       U32 Keep = 0;
       for (int i = 0; i < 8; i++) {
@@ -200,18 +221,38 @@ void _DrawBitmapLine2(U32 *pLine, int x, int xsize, const U8 *pData, int Diff, c
 }
 
 // The whole words of an 8-bpp line in one loop; the partial words at either end as any depth.
-void _DrawBitmapLine8(U32 *pLine, int x, int xsize, const U8 *pData, const LCD_PIXELINDEX *pTrans) {
+// Without a palette (pPal null) the values are indices themselves.
+template <bool Translated>
+void _DrawBitmapLine8(U32 *pLine, int x, int xsize, const U8 *pData, const Palette8 *pPal) {
   _SplitAtWords(
       pLine, x, xsize,
-      [=](int xPart, int n, int Offset) { _DrawBitmapLineFast<8>(pLine, xPart, n, pData + Offset, 0, pTrans); },
+      [=](int xPart, int n, int Offset) {
+        _DrawBitmapLineFast<8>(pLine, xPart, n, pData + Offset, 0, Translated ? pPal->pLo : nullptr);
+      },
       [=](U32 *pWord, int NumWords, int Offset) {
-        const U8 *p = pData + Offset;
-        if (pTrans) {
-          (_IsTrans() ? _DrawWords8<true, true> : _DrawWords8<true, false>)(pWord, NumWords, p, pTrans);
-        } else {
-          (_IsTrans() ? _DrawWords8<false, true> : _DrawWords8<false, false>)(pWord, NumWords, p, pTrans);
-        }
+        (_IsTrans() ? _DrawWords8<Translated, true> : _DrawWords8<Translated, false>)(pWord, NumWords,
+                                                                                      pData + Offset, pPal);
       });
+}
+
+// Rows of 8-bpp values through a palette, with the arguments of LCD_L0_DrawBitmap, which hands
+// them on unchanged. Kept apart from the rows without a palette, those of memory devices and
+// pictures, often one a call, which have no table to fill nor stack to give it. A palette with
+// wider entries, of which only the low four bits show, goes through the general line loop.
+__attribute__((noinline)) void _DrawBitmap8Translated(int x0, int y0, int xsize, int ysize, int /* BitsPerPixel */,
+                                                      int BytesPerLine, const U8 *pData, int Diff,
+                                                      const LCD_PIXELINDEX *pTrans) {
+  const int x = x0 + Diff;
+  pData += Diff;
+  Palette8 Pal;
+  const bool Nibbles = Pal.From(pTrans);
+  for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
+    if (Nibbles) {
+      _DrawBitmapLine8<true>(_Line(y0 + Row), x, xsize, pData, &Pal);
+    } else {
+      _DrawBitmapLineFast<8>(_Line(y0 + Row), x, xsize, pData, 0, pTrans);
+    }
+  }
 }
 
 // Pixels x..x+xsize-1 of one line, all on the panel, one word at a time.
@@ -437,8 +478,12 @@ void LCD_L0_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, i
       }
       break;
     case 8:
+      if (pTrans) {
+        _DrawBitmap8Translated(x0, y0, xsize, ysize, BitsPerPixel, BytesPerLine, pData, Diff, pTrans);
+        return;
+      }
       for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
-        _DrawBitmapLine8(_Line(y0 + Row), x, xsize, pData + Diff, pTrans);
+        _DrawBitmapLine8<false>(_Line(y0 + Row), x, xsize, pData + Diff, nullptr);
       }
       break;
     default: break;
