@@ -23,8 +23,7 @@ void _DrawGlyph(const GUI_FONT *pFont, const GUI_FONT_MONO *pMono, const U8 *pAr
   const U32 GlyphBytes = (U32)pMono->BytesPerLine * pFont->YSize;
   const U8 *p = _GlyphData(pArray, (U32)Index * GlyphBytes, GlyphBytes);
   if (p) {
-    LCD_DrawBitmap(x, y, pMono->XSize, pFont->YSize, pFont->XMag, pFont->YMag, 1, pMono->BytesPerLine, p,
-                   NULL);
+    LCD__DrawGlyph(pFont, x, y, pMono->XSize, pMono->BytesPerLine, p);
   }
 }
 

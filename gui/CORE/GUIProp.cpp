@@ -22,8 +22,7 @@ void GUIPROP_DispChar(U16 c) {
   const int x = GUI_Context.DispPosX;
   const int y = GUI_Context.DispPosY;
   const gui_text::DrawModeSwitch Mode(GUI_Context.TextMode);
-  LCD_DrawBitmap(x, y, pInfo->XSize, pFont->YSize, pFont->XMag, pFont->YMag, 1, pInfo->BytesPerLine,
-                 pInfo->pData, NULL);
+  LCD__DrawGlyph(pFont, x, y, pInfo->XSize, pInfo->BytesPerLine, pInfo->pData);
   // Rows between the glyph and the next line take the background, unless text is transparent.
   if (pFont->YDist > pFont->YSize && GUI_Context.TextMode != LCD_DRAWMODE_TRANS) {
     const U8 PrevColor = GUI_Context.LCD.aColorIndex8[1];
