@@ -137,8 +137,9 @@ TEST_F(DriverEquivalenceTest, TextMatchesTheReference) {
   struct Case {
     const GUI_FONT *pFont;
     int Mode;
-  } Cases[] = {{&GUI_Font8x16, GUI_TM_NORMAL}, {&GUI_Font8x16, GUI_TM_XOR}, {&GUI_Font8x16, GUI_TM_TRANS},
-               {&GUI_Font16B_ASCII, GUI_TM_NORMAL}, {&GUI_Font16B_ASCII, GUI_TM_XOR}, {&GUI_Font6x8, GUI_TM_REV}};
+  } Cases[] = {{&GUI_Font8x16, GUI_TM_NORMAL},      {&GUI_Font8x16, GUI_TM_XOR},
+               {&GUI_Font8x16, GUI_TM_TRANS},       {&GUI_Font16B_ASCII, GUI_TM_NORMAL},
+               {&GUI_Font16B_ASCII, GUI_TM_XOR},    {&GUI_Font6x8, GUI_TM_REV}};
   for (const Case &c : Cases) {
     std::vector<U32> Shots[2];
     for (int Path = 0; Path < 2; Path++) {

@@ -57,7 +57,9 @@ struct Decoder {
 
   // Whether the next byte is one character by itself and neither ends the line nor the string:
   // outside an escape, 0x1B up to the first lead byte (text's common case, one comparison).
-  bool AtPlain() const { return !UCActive && p < pEnd && (unsigned)(*p - (kUCStart + 1)) < kFirstLead - (kUCStart + 1); }
+  bool AtPlain() const {
+    return !UCActive && p < pEnd && (unsigned)(*p - (kUCStart + 1)) < kFirstLead - (kUCStart + 1);
+  }
 
   // Stores the next character in *pc and returns true; false at the end of the bytes.
   bool Next(U16 *pc) {
