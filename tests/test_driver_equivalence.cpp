@@ -94,3 +94,70 @@ TEST_F(DriverEquivalenceTest, FullScreenFillsMatchTheReference) {
     GUI_Context.DrawMode = 0;
   }
 }
+
+// 1-bit rows whose first pixel's byte lies on a frame-buffer word (the source skips as many
+// pixels as the word holds before them, and the row ends within the word): the rows of
+// monospaced glyphs, whole or clipped, which the fast path draws a byte a row, four rows a turn.
+TEST_F(DriverEquivalenceTest, OneBitRowsOnOneWordMatchTheReference) {
+  std::mt19937 Rng(7);
+  std::vector<Op> Ops;
+  for (int Mode : {0, LCD_DRAWMODE_XOR, LCD_DRAWMODE_TRANS}) {
+    for (int k = 0; k < 8; k++) {
+      for (int w = 1; k + w <= 8; w++) {
+        for (int h : {1, 2, 3, 4, 5, 7, 16}) {
+          Op o{};
+          o.Kind = 3;
+          o.Bpp = 1;
+          o.Diff = k;
+          o.x0 = 8 * (int)(Rng() % 40);   // the first pixel at x0 + k
+          o.y0 = (int)(Rng() % (241 - h));
+          o.x1 = o.x0 + w - 1;   // the replay draws x1 - x0 + 1 pixels from x0 + Diff
+          o.y1 = o.y0 + h - 1;
+          o.Mode = Mode;
+          o.Index = (int)(Rng() % 16);
+          o.Data.resize((size_t)h);   // a byte a row
+          for (U8 &b : o.Data) b = (U8)Rng();
+          Ops.push_back(std::move(o));
+        }
+      }
+    }
+  }
+  LCD_L0_Init();
+  Replay(LCD_L0_RefAPIList, Ops);
+  const std::vector<U32> Reference = Snapshot();
+  LCD_L0_Init();
+  Replay(LCD_L0_APIList, Ops);
+  EXPECT_EQ(Snapshot(), Reference);
+}
+
+// Text on the display goes from the clipped layer to the driver's 1-bit rows directly; through
+// the reference table it takes the device table. Both give the same pixels, for glyphs at every
+// position in a word and clipped at either side.
+TEST_F(DriverEquivalenceTest, TextMatchesTheReference) {
+  struct Case {
+    const GUI_FONT *pFont;
+    int Mode;
+  } Cases[] = {{&GUI_Font8x16, GUI_TM_NORMAL},      {&GUI_Font8x16, GUI_TM_XOR},
+               {&GUI_Font8x16, GUI_TM_TRANS},       {&GUI_Font16B_ASCII, GUI_TM_NORMAL},
+               {&GUI_Font16B_ASCII, GUI_TM_XOR},    {&GUI_Font6x8, GUI_TM_REV}};
+  for (const Case &c : Cases) {
+    std::vector<U32> Shots[2];
+    for (int Path = 0; Path < 2; Path++) {
+      LCD_L0_Init();
+      GUI_Context.pDeviceAPI = Path ? &LCD_L0_APIList : &LCD_L0_RefAPIList;
+      const LCD_RECT Clip = {13, 5, 300, 200};
+      LCD_SetClipRectEx(&Clip);
+      GUI_SetFont(c.pFont);
+      GUI_SetTextMode(c.Mode);
+      GUI_SetColor(GUI_WHITE);
+      for (int i = 0; i < 10; i++) {
+        GUI_DispStringAt("The quick brown fox jumps over the lazy dog", 3 * i - 8, i * 20);
+      }
+      Shots[Path] = Snapshot();
+    }
+    GUI_Context.pDeviceAPI = &LCD_L0_APIList;
+    LCD_SetClipRectMax();
+    GUI_SetTextMode(GUI_TM_NORMAL);
+    EXPECT_EQ(Shots[1], Shots[0]) << c.pFont->YSize << " px font, text mode " << c.Mode;
+  }
+}

@@ -1,6 +1,6 @@
 // The monospaced font type: glyphs found by arithmetic, codes beyond the direct range through a
 // translation list whose entries may lay an accent glyph over a base glyph.
-#include "GUI_Protected.h"
+#include "GUI_TextDecode.h"
 #include "GUI_X.h"
 
 #include <stdint.h>
@@ -23,8 +23,7 @@ void _DrawGlyph(const GUI_FONT *pFont, const GUI_FONT_MONO *pMono, const U8 *pAr
   const U32 GlyphBytes = (U32)pMono->BytesPerLine * pFont->YSize;
   const U8 *p = _GlyphData(pArray, (U32)Index * GlyphBytes, GlyphBytes);
   if (p) {
-    LCD_DrawBitmap(x, y, pMono->XSize, pFont->YSize, pFont->XMag, pFont->YMag, 1, pMono->BytesPerLine, p,
-                   NULL);
+    LCD__DrawGlyph(pFont, x, y, pMono->XSize, pMono->BytesPerLine, p);
   }
 }
 
@@ -63,18 +62,17 @@ void GUIMONO_DispChar(U16 c) {
     }
   }
   if (c0 != -1) {
-    const LCD_DRAWMODE PrevMode = LCD_SetDrawMode(GUI_Context.TextMode);
+    const gui_text::DrawModeSwitch Mode(GUI_Context.TextMode);
     _DrawGlyph(pFont, pMono, pArray, c0, x, y);
     if (c1 != -1) {
-      LCD_SetDrawMode(GUI_Context.TextMode | LCD_DRAWMODE_TRANS);
+      Mode.Set(GUI_Context.TextMode | LCD_DRAWMODE_TRANS);
       _DrawGlyph(pFont, pMono, pArray, c1, x, y);
     }
     // Rows between the glyph and the next line take the background, unless text is transparent.
     if (pFont->YDist > pFont->YSize && GUI_Context.TextMode != LCD_DRAWMODE_TRANS) {
-      LCD_SetDrawMode(GUI_Context.TextMode ^ LCD_DRAWMODE_REV);
+      Mode.Set(GUI_Context.TextMode ^ LCD_DRAWMODE_REV);
       LCD_FillRect(x, y + pFont->YSize * pFont->YMag, x + pMono->XSize, y + pFont->YDist * pFont->YMag);
     }
-    LCD_SetDrawMode(PrevMode);
   }
   GUI_Context.DispPosX = (I16)(x + pMono->XDist);
 }

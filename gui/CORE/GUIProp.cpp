@@ -1,5 +1,5 @@
 // The proportional font type: a list of character ranges, each with one record per code.
-#include "GUI_Protected.h"
+#include "GUI_TextDecode.h"
 
 extern "C" {
 
@@ -21,9 +21,8 @@ void GUIPROP_DispChar(U16 c) {
   const GUI_CHARINFO *pInfo = &pProp->paCharInfo[c - pProp->First];
   const int x = GUI_Context.DispPosX;
   const int y = GUI_Context.DispPosY;
-  const LCD_DRAWMODE PrevMode = LCD_SetDrawMode(GUI_Context.TextMode);
-  LCD_DrawBitmap(x, y, pInfo->XSize, pFont->YSize, pFont->XMag, pFont->YMag, 1, pInfo->BytesPerLine,
-                 pInfo->pData, NULL);
+  const gui_text::DrawModeSwitch Mode(GUI_Context.TextMode);
+  LCD__DrawGlyph(pFont, x, y, pInfo->XSize, pInfo->BytesPerLine, pInfo->pData);
   // Rows between the glyph and the next line take the background, unless text is transparent.
   if (pFont->YDist > pFont->YSize && GUI_Context.TextMode != LCD_DRAWMODE_TRANS) {
     const U8 PrevColor = GUI_Context.LCD.aColorIndex8[1];
@@ -31,7 +30,6 @@ void GUIPROP_DispChar(U16 c) {
     LCD_FillRect(x, y + pFont->YSize * pFont->YMag, x + pInfo->XSize, y + pFont->YDist * pFont->YMag);
     GUI_Context.LCD.aColorIndex8[1] = PrevColor;
   }
-  LCD_SetDrawMode(PrevMode);
   GUI_Context.DispPosX = (I16)(x + pInfo->XDist);
 }
 

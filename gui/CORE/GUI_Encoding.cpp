@@ -42,6 +42,13 @@ int _GetLineDistX(const char *s, int Len) {
     while (d.Next(&c)) {
       Dist += _GetCharDistX(c);
     }
+  } else if (GUI_Context.pAFont->pfGetCharDistX == GUIMONO_GetCharDistX) {
+    // A monospaced font advances every code by its XDist: only the characters need counting.
+    int n = 0;
+    while (d.Next(&c)) {
+      n++;
+    }
+    Dist = n * GUI_Context.pAFont->p.pMono->XDist;
   } else {
     GUI_GETCHARDISTX *pfGetCharDistX = GUI_Context.pAFont->pfGetCharDistX;
     while (d.Next(&c)) {
@@ -133,10 +140,7 @@ int GUI__GetLineLen(const char *s, int MaxLen) {
     return pEnc->pfGetLineLen(s, MaxLen);
   }
   Decoder d(s, MaxLen);
-  U16 c;
-  while (!d.AtLineEnd()) {
-    d.Step(&c);
-  }
+  d.SkipLine();
   return (int)(d.p - (const U8 *)s);
 }
 

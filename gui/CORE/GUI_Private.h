@@ -54,6 +54,11 @@ extern GUI_HEAP       GUI_Heap;
 extern tBlock         aBlock[GUI_MAXBLOCKS];
 extern GUI_ALLOC_INFO GUI_ALLOC;
 
+/* A glyph of a bitmap font at x0, y0 (device coordinates): LCD_DrawBitmap of an xsize x YSize
+   1-bit bitmap with the font's magnification and no palette, in fewer arguments, since text
+   draws one per character */
+void LCD__DrawGlyph(const GUI_FONT *pFont, int x0, int y0, int xsize, int BytesPerLine, const U8 *pPixel);
+
 /* 2D graphics in device coordinates, drawn once with the current clip rectangle */
 void GL_DrawPoint(int x, int y);
 void GL_DrawLine1(int x0, int y0, int x1, int y1);

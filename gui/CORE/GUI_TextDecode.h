@@ -1,5 +1,6 @@
 // GUI_TextDecode.h: internal to the library (C++). The default encoding's decoder, shared by the
-// line length, the line width and the drawing of a line so that all three split a string alike.
+// line length, the line width and the drawing of a line so that all three split a string alike,
+// and the state that drawing one character switches.
 #ifndef GUI_TEXTDECODE_H
 #define GUI_TEXTDECODE_H
 
@@ -54,12 +55,36 @@ struct Decoder {
     return 1;
   }
 
+  // Whether the next byte is one character by itself and neither ends the line nor the string:
+  // outside an escape, 0x1B up to the first lead byte (text's common case, one comparison).
+  bool AtPlain() const {
+    return !UCActive && p < pEnd && (unsigned)(*p - (kUCStart + 1)) < kFirstLead - (kUCStart + 1);
+  }
+
   // Stores the next character in *pc and returns true; false at the end of the bytes.
   bool Next(U16 *pc) {
+    if (AtPlain()) {
+      *pc = *p++;
+      return true;
+    }
     int r;
     while ((r = Step(pc)) == 0) {
     }
     return r > 0;
+  }
+
+  // Steps over the current line: up to its end as AtLineEnd says.
+  void SkipLine() {
+    U16 c;
+    for (;;) {
+      while (AtPlain()) {
+        p++;
+      }
+      if (AtLineEnd()) {
+        return;
+      }
+      Step(&c);
+    }
   }
 };
 
@@ -73,6 +98,24 @@ struct FontSwitch {
   ~FontSwitch() { GUI_Context.pAFont = pPrev; }
   FontSwitch(const FontSwitch &) = delete;
   FontSwitch &operator=(const FontSwitch &) = delete;
+};
+
+// Makes a draw mode current for the glyphs of one character, the previous one back afterwards.
+// The characters of a string find the text mode already current: then nothing is called.
+class DrawModeSwitch {
+ public:
+  explicit DrawModeSwitch(LCD_DRAWMODE dm) : Prev(GUI_Context.DrawMode) { Set(dm); }
+  ~DrawModeSwitch() { Set(Prev); }
+  DrawModeSwitch(const DrawModeSwitch &) = delete;
+  DrawModeSwitch &operator=(const DrawModeSwitch &) = delete;
+  static void Set(LCD_DRAWMODE dm) {
+    if (dm != GUI_Context.DrawMode) {
+      LCD_SetDrawMode(dm);
+    }
+  }
+
+ private:
+  const LCD_DRAWMODE Prev;
 };
 
 }  // namespace gui_text

@@ -319,13 +319,29 @@ struct Rows1 {
     return v;
   }
 
+  // The set bits of v turn their nibbles of w into Pattern's, or invert them; v is a size_t, so
+  // that indexing the table needs no widening.
   template <bool Xor>
-  static void Put(U32 &w, unsigned v, U32 Pattern) {
+  static void Put(U32 &w, size_t v, U32 Pattern) {
     v &= 0xFFu;
     if (v) {   // clear bits leave the word as it is; glyphs have many empty rows
       const U32 m = kNibbleMasks.a[v];
-      w = Xor ? w ^ m : (w & ~m) | (Pattern & m);
+      w ^= Xor ? m : (w ^ Pattern) & m;
     }
+  }
+
+  // Rows whose byte lies exactly on one word (monospaced glyphs on a multiple of 8): one read
+  // and at most one read-modify-write per row, four rows a turn.
+  template <bool Xor>
+  static void DrawOnWord(U32 *p, int ysize, int BytesPerLine, const U8 *pData, size_t Mask, U32 Pattern) {
+    const ptrdiff_t Stride = BytesPerLine;
+    for (; ysize >= 4; ysize -= 4, pData += 4 * Stride, p += 4 * kWordsPerLine) {
+      Put<Xor>(p[0], pData[0] & Mask, Pattern);
+      Put<Xor>(p[kWordsPerLine], pData[Stride] & Mask, Pattern);
+      Put<Xor>(p[2 * kWordsPerLine], pData[2 * Stride] & Mask, Pattern);
+      Put<Xor>(p[3 * kWordsPerLine], pData[3 * Stride] & Mask, Pattern);
+    }
+    for (; ysize > 0; ysize--, pData += Stride, p += kWordsPerLine) Put<Xor>(*p, *pData & Mask, Pattern);
   }
 
   template <bool Xor>
@@ -334,13 +350,6 @@ struct Rows1 {
     if (NumWords == 1) {
       // A glyph within one word: one gather and one read-modify-write per row.
       const unsigned Mask = FirstMask & LastMask;
-      if (Bit0 == 0) {
-        // The row's first byte lies exactly on the word (monospaced glyphs on a multiple of 8).
-        for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine, p += kWordsPerLine) {
-          Put<Xor>(*p, *pData & Mask, Pattern);
-        }
-        return;
-      }
       for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine, p += kWordsPerLine) {
         Put<Xor>(*p, Gather(pData, Bit0) & Mask, Pattern);
       }
@@ -357,18 +366,18 @@ struct Rows1 {
   }
 };
 
-void _DrawBitmap1Fast(int x, int y0, int xsize, int ysize, int BytesPerLine, const U8 *pData, int Diff,
-                      const LCD_PIXELINDEX *pTrans) {
-  const int xLast = x + xsize - 1;
-  const int w0 = x / Fb::kPerWord;
+// 1-bit rows that do not lie on one word as whole bytes: x is on the panel.
+void _DrawRows1(int x, int y0, int xsize, int ysize, int BytesPerLine, const U8 *pData, int Diff, U32 Pattern) {
+  const unsigned k = (unsigned)x % Fb::kPerWord;
+  const unsigned xLast = (unsigned)(x + xsize - 1);
   Rows1 r;
-  r.pWord = _Line(y0) + w0;
-  r.NumWords = xLast / Fb::kPerWord - w0 + 1;
-  r.Bit0 = Diff - x % Fb::kPerWord;
+  r.pWord = _Line(y0) + (unsigned)x / Fb::kPerWord;
+  r.NumWords = (int)(xLast / Fb::kPerWord - (unsigned)x / Fb::kPerWord + 1);
+  r.Bit0 = Diff - (int)k;
   r.LastByte = (Diff + xsize - 1) >> 3;
-  r.FirstMask = 0xFFu >> (x % Fb::kPerWord);
+  r.FirstMask = 0xFFu >> k;
   r.LastMask = (0xFF00u >> (xLast % Fb::kPerWord + 1)) & 0xFFu;
-  r.Pattern = Fb::replicate(_Translate(pTrans, 1));
+  r.Pattern = Pattern;
   if (_IsXor()) {
     r.Draw<true>(ysize, BytesPerLine, pData);
   } else {
@@ -377,6 +386,24 @@ void _DrawBitmap1Fast(int x, int y0, int xsize, int ysize, int BytesPerLine, con
 }
 
 }  // namespace
+
+// The glyphs of monospaced fonts (one byte a row on one word) are decided first.
+void LCD_Direct::DrawBitmap1(int x, int y0, int xsize, int ysize, int BytesPerLine, const U8 *pData, int Diff,
+                             const LCD_PIXELINDEX *pTrans) {
+  const U32 Pattern = Fb::replicate(_Translate(pTrans, 1));
+  const unsigned k = (unsigned)x % Fb::kPerWord;
+  if ((unsigned)Diff != k || k + (unsigned)xsize > Fb::kPerWord) {
+    _DrawRows1(x, y0, xsize, ysize, BytesPerLine, pData, Diff, Pattern);
+    return;
+  }
+  U32 *const pWord = _Line(y0) + (unsigned)x / Fb::kPerWord;
+  const size_t Mask = (0xFFu >> k) & (0xFF00u >> (k + xsize));
+  if (_IsXor()) {
+    Rows1::DrawOnWord<true>(pWord, ysize, BytesPerLine, pData, Mask, Pattern);
+  } else {
+    Rows1::DrawOnWord<false>(pWord, ysize, BytesPerLine, pData, Mask, Pattern);
+  }
+}
 
 extern "C" {
 
@@ -461,20 +488,23 @@ void LCD_L0_DrawBitmap(int x0, int y0, int xsize, int ysize, int BitsPerPixel, i
   }
   if (!frameBuffer16 || xsize <= 0) return;
   if (BitsPerPixel == 1) {
-    _DrawBitmap1Fast(x, y0, xsize, ysize, BytesPerLine, pData, Diff, pTrans);
+    LCD_Direct::DrawBitmap1(x, y0, xsize, ysize, BytesPerLine, pData, Diff, pTrans);
     return;
   }
   switch (BitsPerPixel) {
     case 2: {
       const Pairs2 Pairs(pTrans);
-      for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
-        _DrawBitmapLine2(_Line(y0 + Row), x, xsize, pData, Diff, pTrans, Pairs);
+      U32 *pLine = _Line(y0);   // kept here: for all the compiler knows, the calls change frameBuffer16
+      for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine, pLine += kWordsPerLine) {
+        _DrawBitmapLine2(pLine, x, xsize, pData, Diff, pTrans, Pairs);
       }
       break;
     }
     case 4:
-      for (int Row = 0; Row < ysize; Row++, pData += BytesPerLine) {
-        _DrawBitmapLineFast<4>(_Line(y0 + Row), x, xsize, pData, Diff, pTrans);
+      // The line pointer is kept here as in the 2-bit loop.
+      for (U32 *pLine = _Line(y0), *pEnd = pLine + ysize * kWordsPerLine; pLine < pEnd;
+           pLine += kWordsPerLine, pData += BytesPerLine) {
+        _DrawBitmapLineFast<4>(pLine, x, xsize, pData, Diff, pTrans);
       }
       break;
     case 8:

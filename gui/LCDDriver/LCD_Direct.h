@@ -13,13 +13,19 @@ namespace LCD_Direct {
 using Fb = GUI_Kernel::Packed32<LCD_BITSPERPIXEL>;
 constexpr int kWordsPerLine = LCD_XSIZE / Fb::kPerWord;
 
-// Whether shapes may write directly now: the display is the selected device (not a memory
-// device, not the driver's reference path), its frame buffer exists, and shapes clip to the
-// context's clip rectangle.
-inline bool IsAvailable() {
-  return GUI_Context.pDeviceAPI == &LCD_L0_APIList && frameBuffer16 != nullptr &&
-         GUI_Context.pClipRect_HL == &GUI_Context.ClipRect;
-}
+// Whether the display is the selected device (not a memory device, not the driver's reference
+// path) and its frame buffer exists.
+inline bool IsDisplay() { return GUI_Context.pDeviceAPI == &LCD_L0_APIList && frameBuffer16 != nullptr; }
+
+// Whether shapes may write directly now: on the display, and shapes clip to the context's clip
+// rectangle.
+inline bool IsAvailable() { return IsDisplay() && GUI_Context.pClipRect_HL == &GUI_Context.ClipRect; }
+
+// A 1-bit bitmap on the panel as LCD_L0_DrawBitmap draws it, x the column of its first pixel
+// (Diff pixels into the first byte): the clipped layer sends glyphs here when IsDisplay(), one
+// call per character without the device table and its checks.
+void DrawBitmap1(int x, int y0, int xsize, int ysize, int BytesPerLine, const U8 *pData, int Diff,
+                 const LCD_PIXELINDEX *pTrans);
 
 // The same for shapes that would otherwise send their runs and pixels through the context's
 // pair: only while that is the clipped layer's own (anti-aliasing takes it over).
